@@ -1,0 +1,12 @@
+#pragma once
+// The Earth-view strip: the moons beside Jupiter's disk as a telescope shows
+// them, south up and west to the left, kept up to date incrementally.
+#include "app/session_state.h"
+#include "display/screen_services.h"
+
+void drawStripBase(SessionState& s, ScreenServices& screen);
+void updateStripMarker(SessionState& s, ScreenServices& screen, int moon);
+void restoreStripDisk(const SessionState& s, ScreenServices& screen);
+void recordMoonTrack(SessionState& s, int moon);
+void redrawFrontMarkers(const SessionState& s, ScreenServices& screen);
+void redrawStripFrame(const SessionState& s, ScreenServices& screen);
