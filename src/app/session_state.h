@@ -81,7 +81,7 @@ struct SessionState {
   bool fixedDateShown() const { return mode == "d"; }
 };
 
-// Moon numbers are whole; the float loop counters of the design select with this.
+// The colour of a moon as a palette index.
 inline int moonColourOf(const SessionState& s, int moon) {
   return static_cast<int>(s.moons[moon].moonColour);
 }

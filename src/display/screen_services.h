@@ -72,6 +72,13 @@ class ScreenServices {
   // Clock, as "MM-DD-YYYY" and "HH:MM:SS".
   std::string readClockDate();
   std::string readClockTime();
+  // Both texts from one reading of the clock, so that a reading at midnight
+  // never pairs one day's date with the next day's time.
+  struct ClockTexts {
+    std::string date;
+    std::string time;
+  };
+  ClockTexts readClockDateAndTime();
 
   // Beyond the classic set: the blocking key wait of the fixed-date mode
   // (sleeps instead of spinning), pacing, and the end of a run.

@@ -1,0 +1,110 @@
+// The text half of the screen services: modes, the 80 x 25 grid of 8 x 14
+// cells over the surface, the text cursor, and printing of texts and numbers.
+//
+// The cursor column runs 1..81: after a character in column 80 the cursor
+// waits past the edge, and the next character goes to column 1 of the next
+// row. The grid never scrolls: a new row below row 25 is row 25 again, so
+// text that runs off the bottom overwrites the last row from its start.
+// Every byte is drawn as its code page 437 glyph; none is a control code.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "display/font.h"
+#include "display/screen_services.h"
+
+namespace {
+
+constexpr int pendingColumn = textColumns + 1;  // the cursor waiting past column 80
+
+int nextRow(int row) { return row < textRows ? row + 1 : textRows; }
+
+// Sign blank or "-", the shortest digits that give the float back, a blank.
+std::string numberText(float value) {
+  std::string text(1, !std::isnan(value) && value < 0 ? '-' : ' ');
+  if (std::isnan(value)) {
+    text += "nan";
+  } else {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(value));
+    text.append(digits, result.ptr);
+  }
+  text += ' ';
+  return text;
+}
+
+}  // namespace
+
+void ScreenServices::setGraphicsMode() {
+  if (stopped()) return;
+  surface_.fill(0);
+  foreground_ = 15;
+  row_ = 1;
+  column_ = 1;
+  textMode_ = false;
+}
+
+void ScreenServices::setTextMode() {
+  if (stopped()) return;
+  surface_.fill(0);
+  foreground_ = 7;
+  row_ = 1;
+  column_ = 1;
+  textMode_ = true;
+}
+
+void ScreenServices::clearScreen() {
+  if (stopped()) return;
+  surface_.fill(0);
+  row_ = 1;
+  column_ = 1;
+}
+
+// The background is always black: every caller passes 0, so bg is not kept.
+void ScreenServices::setTextColour(int fg, int /*bg*/) { foreground_ = fg & 15; }
+
+void ScreenServices::locate(int row, int col) {
+  row_ = std::clamp(row, 1, textRows);
+  column_ = std::clamp(col, 1, textColumns);
+}
+
+void ScreenServices::printText(std::string_view text) {
+  if (stopped() || text.empty()) return;
+  // A text that fits on a line of its own is not split over two.
+  const auto length = static_cast<long long>(text.size());
+  if (length <= textColumns && column_ - 1 + length > textColumns) newLine();
+  for (char c : text) writeChar(static_cast<unsigned char>(c));
+}
+
+void ScreenServices::printNumber(float value) { printText(numberText(value)); }
+
+void ScreenServices::printTab(int col) {
+  if (stopped()) return;
+  col = std::clamp(col, 1, textColumns);
+  if (column_ > col) newLine();
+  while (column_ < col) writeChar(' ');
+}
+
+void ScreenServices::newLine() {
+  row_ = nextRow(row_);
+  column_ = 1;
+}
+
+void ScreenServices::writeChar(unsigned char ch) {
+  if (column_ >= pendingColumn) newLine();
+  putGlyph(row_, column_, ch);
+  ++column_;
+}
+
+void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
+  const Glyph& glyph = glyphFor(ch);
+  const int left = cellWidth * (col - 1);
+  const int top = cellHeight * (row - 1);
+  for (int y = 0; y < cellHeight; ++y) {
+    for (int x = 0; x < cellWidth; ++x) {
+      const bool on = (glyph[y] >> (7 - x)) & 1;
+      surface_.set(left + x, top + y, on ? foreground_ : 0);
+    }
+  }
+}
