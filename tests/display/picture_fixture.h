@@ -1,0 +1,58 @@
+#pragma once
+// A session laid out as start-up lays it out, on the in-memory screen, for the
+// picture tests. The layout floats are filled by hand with the exact stores of
+// start-up, so the pictures can be tested without the program driver.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/session_state.h"
+#include "calendar/float_store.h"
+#include "display/screen_services.h"
+#include "support/fake_host.h"
+
+inline SessionState pictureSession() {
+  SessionState s;
+  s.moonCount = 4;
+  s.forecastDays = 7;
+  s.pi = stored(3.14159265);
+  s.degToRad = stored(double(s.pi) / 180);
+  s.jupiterColour = 12;
+  ScreenLayout& l = s.layout;
+  l.screenWidth = 620;
+  l.screenHeight = 350;
+  l.centreX = 200;
+  l.stripCentreY = stored(350.0 / 18);
+  l.topCentreY = stored(double(l.stripCentreY) + 350.0 / 2);
+  l.maxOrbitKm = 1880000;
+  l.kmPerPixel = stored(1880000.0 * 2.5 / 350);
+  l.jupiterRadius = stored(71398 * 1.1 / double(l.kmPerPixel));
+  s.moons = moonTableAtStart;
+  for (int moon = 1; moon <= moonCount; ++moon) s.moons[moon].markerSize = 2;
+  return s;
+}
+
+class PictureTest : public ::testing::Test {
+ protected:
+  FakeHost host;
+  ScreenServices screen{host};
+  SessionState s = pictureSession();
+
+  int at(int x, int y) const { return screen.surface().at(x, y); }
+  const auto& pixels() const { return screen.surface().pixels; }
+  void paint(int x1, int y1, int x2, int y2, int colour) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) screen.surface().set(x, y, colour);
+  }
+  // Every pixel of the rectangle, row by row.
+  std::vector<std::uint8_t> block(int x1, int y1, int x2, int y2) const {
+    std::vector<std::uint8_t> out;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) out.push_back(screen.surface().at(x, y));
+    return out;
+  }
+};
+
+// Jupiter's block in the strip, as restoreStripDisk puts it back.
+inline constexpr int blockLeft = 194, blockTop = 14, blockRight = 206, blockBottom = 25;
