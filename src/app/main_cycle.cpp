@@ -1,0 +1,188 @@
+// The entries of the main cycle: restart, scene set-up, one cycle, the key
+// handling of the three modes, date entry and exit.
+#include "app/main_cycle.h"
+
+#include "app/screens/text_screens.h"
+#include "calendar/float_store.h"
+#include "calendar/julian_date.h"
+#include "calendar/roll_over.h"
+#include "display/pictures/earth_strip.h"
+#include "display/pictures/prediction_panel.h"
+#include "display/pictures/top_view.h"
+#include "ephemeris/moon_longitudes.h"
+#include "ephemeris/moon_placement.h"
+#include "ephemeris/sun_angle.h"
+
+Entry MainCycle::step(Entry entry) {
+  switch (entry) {
+    case Entry::restartFromClock: return restartFromClock();
+    case Entry::rebuildScene: return rebuildScene();
+    case Entry::runCycle: return runCycle();
+    case Entry::readCycleKey: return readCycleKey();
+    case Entry::waitFixedDateKey: return waitFixedDateKey();
+    case Entry::enterFixedDate: return enterFixedDate();
+    case Entry::exitProgram: return exitProgram();
+    case Entry::end: break;
+  }
+  return Entry::end;
+}
+
+// A new forecast from 00:00 of the clock's date, on a cleared screen.
+Entry MainCycle::restartFromClock() {
+  s_.statusText = "Forecasting";
+  screen_.setGraphicsMode();
+  screen_.clearScreen();
+  fillStartDate(s_.ut, screen_.readClockDate());
+  return Entry::rebuildScene;
+}
+
+// The date-dependent values and the parts of the pictures that do not change
+// from cycle to cycle.
+Entry MainCycle::rebuildScene() {
+  updateDaysInMonth(s_.ut);
+  s_.sun = computeSunAngle(s_.ut.year, s_.ut.month, s_.ut.day, s_.pi);
+  if (s_.mode == "h") showHelpPages(s_, screen_);
+  drawTopViewBase(s_, screen_);
+  drawStripBase(s_, screen_);
+  drawMoonLegend(s_, screen_);
+  if (!s_.fixedDateShown()) {
+    drawKeyLegend(screen_);
+    drawDayHeader(screen_);
+    drawPredictionPanel(s_, screen_);
+  }
+  s_.stepCount = 0;
+  return Entry::runCycle;
+}
+
+// One pass: computes and draws one moment.
+Entry MainCycle::runCycle() {
+  s_.stepCount = stored(double(s_.stepCount) + 1);
+  drawnMoment_ = s_.ut;
+  s_.julian = computeJulianDate(s_.ut);
+  if (s_.stepCount == 1) s_.forecastStart = s_.julian.daysSince1900;
+  drawOrbits(s_, screen_);
+  s_.longitudes = computeMoonLongitudes(s_.julian.daysSince1900, s_.degToRad);
+  // The light-time moment is kept in the field that held the day fraction.
+  s_.julian.dayFraction = s_.longitudes.t;
+
+  for (int moon = 1; moon <= moonCount; ++moon) {
+    const MoonPlacement placed = placeMoon(s_.longitudes.moonLongitude[moon], s_.moons[moon],
+                                           s_.layout, s_.degToRad, s_.pi);
+    s_.orbitAngle[moon] = placed.orbitAngle;
+    s_.moonDistanceKm = placed.moonDistanceKm;
+    s_.moonPosition = placed.position;
+    updateStripMarker(s_, screen_, moon);
+    updateTopViewBox(s_, screen_, moon);
+    if (!s_.fixedDateShown()) chooseForecastOrLive(moon);
+    recordMoonTrack(s_, moon);
+  }
+  redrawFrontMarkers(s_, screen_);
+  rememberTraceY(s_);
+  if (s_.liveCycles < 1 && !s_.fixedDateShown()) stepForecastHour(s_.ut);
+  showDateTime(s_, screen_);
+  redrawStripFrame(s_, screen_);
+  if (!s_.fixedDateShown()) showStatus(s_, screen_);
+  return s_.fixedDateShown() ? Entry::waitFixedDateKey : Entry::readCycleKey;
+}
+
+// Forecast step (the moon's trace segment) or live step (the clock, then the
+// now line). The limit 0.11 x 7 stays in double on purpose: the stored
+// progress of the 169th cycle lies just below it, so that cycle still traces.
+void MainCycle::chooseForecastOrLive(int moon) {
+  s_.traceY = stored(0.11 * (double(s_.julian.daysSince1900) - double(s_.forecastStart)));
+  const bool live = s_.liveCycles > 0 || 0.11 * double(s_.forecastDays) <= double(s_.traceY);
+  if (!live) {
+    drawTraceSegment(s_, screen_, moon);
+    return;
+  }
+  const ScreenServices::ClockTexts clock = screen_.readClockDateAndTime();
+  fillLiveUt(s_.ut, clock.date, clock.time, s_.utOffsetHours);
+  s_.statusText = "Current Conditions";
+  s_.liveCycles = stored(double(s_.liveCycles) + 1);
+  drawNowLine(s_, screen_);
+}
+
+// At most one key per cycle while forecasting or showing current conditions.
+Entry MainCycle::readCycleKey() {
+  s_.mode = screen_.pollKey();
+  const std::string& key = s_.mode;
+  if (key == "s" || key == "S") {
+    s_.liveCycles = stored(double(s_.liveCycles) + 1);
+    return Entry::runCycle;
+  }
+  if (key == "h" || key == "H") {
+    s_.liveCycles = 0;
+    s_.mode = "h";
+    return Entry::restartFromClock;
+  }
+  if (key == "d" || key == "D") return Entry::enterFixedDate;
+  if (key == "x" || key == "X") return Entry::exitProgram;
+  return Entry::runCycle;  // no key, or one without a meaning here
+}
+
+namespace {
+bool isStepKey(const std::string& key) {
+  return key == "f" || key == "b" || key == "F" || key == "B" || key == "a" || key == "w" ||
+         key == "A" || key == "W";
+}
+}  // namespace
+
+// Sleeps until a command key; other keys are ignored. The key panel is drawn
+// after the date-entry panel (which cleared the screen), not after a step.
+Entry MainCycle::waitFixedDateKey() {
+  s_.mode.clear();
+  s_.liveCycles = 0;
+  if (!isStepKey(s_.fixedKey)) drawFixedDateKeys(screen_);
+  for (;;) {
+    const std::optional<std::string> key = screen_.waitKey();
+    if (!key) return Entry::end;
+    s_.fixedKey = *key;
+    const std::string& k = s_.fixedKey;
+    if (k == "D" || k == "d") return Entry::enterFixedDate;
+    if (k == "H" || k == "h") {
+      s_.liveCycles = 0;
+      s_.mode = "h";
+      return Entry::restartFromClock;
+    }
+    if (k == "C" || k == "c") return Entry::restartFromClock;
+    if (k == "X" || k == "x") return Entry::exitProgram;
+    if (k == "F" || k == "f") {
+      s_.ut.minute = stored(double(s_.ut.minute) + 30);
+      return timeStep();
+    }
+    if (k == "B" || k == "b") {
+      s_.ut.minute = stored(double(s_.ut.minute) - 30);
+      return timeStep();
+    }
+    if (k == "A" || k == "a") {
+      s_.ut.day = stored(double(s_.ut.day) + 1);
+      return timeStep();
+    }
+    if (k == "W" || k == "w") {
+      s_.ut.day = stored(double(s_.ut.day) - 1);
+      return timeStep();
+    }
+  }
+}
+
+// The new scene is drawn over the old one: the screen is not cleared and the
+// key panel stays.
+Entry MainCycle::timeStep() {
+  normaliseStep(s_.ut);
+  s_.mode = "d";
+  s_.liveCycles = 0;
+  return Entry::rebuildScene;
+}
+
+Entry MainCycle::enterFixedDate() {
+  runDateEntryPanel(s_, screen_);
+  screen_.clearScreen();
+  s_.liveCycles = 0;
+  s_.mode = "d";
+  return Entry::rebuildScene;
+}
+
+Entry MainCycle::exitProgram() {
+  showExitScreen(s_, screen_);
+  return Entry::end;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The program's control flow after start-up. Each entry does its work on the
+// session record and names the entry that runs next; the caller runs them as
+// the steps of one loop, so nothing grows with the number of cycles.
+//
+// Modes, as the record defines them:
+//   forecasting         mode != "d", liveCycles = 0: one model hour per cycle
+//   current conditions  mode != "d", liveCycles >= 1: the clock, every pass
+//   fixed date          mode == "d": one cycle per command key
+#include "app/session_state.h"
+#include "display/screen_services.h"
+
+enum class Entry {
+  restartFromClock,
+  rebuildScene,
+  runCycle,
+  readCycleKey,
+  waitFixedDateKey,
+  enterFixedDate,
+  exitProgram,
+  end,
+};
+
+class MainCycle {
+ public:
+  MainCycle(SessionState& s, ScreenServices& screen) : s_(s), screen_(screen) {}
+
+  // Runs one entry and returns the next one.
+  Entry step(Entry entry);
+
+  // The UT fields as the last cycle's Julian date read them: the moment drawn.
+  const UtDateTime& drawnMoment() const { return drawnMoment_; }
+
+ private:
+  Entry restartFromClock();
+  Entry rebuildScene();
+  Entry runCycle();
+  void chooseForecastOrLive(int moon);
+  Entry readCycleKey();
+  Entry waitFixedDateKey();
+  Entry timeStep();
+  Entry enterFixedDate();
+  Entry exitProgram();
+
+  SessionState& s_;
+  ScreenServices& screen_;
+  UtDateTime drawnMoment_;
+};
