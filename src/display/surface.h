@@ -8,7 +8,8 @@ inline constexpr int surfaceHeight = 350;
 
 struct Surface {
   std::array<std::uint8_t, surfaceWidth * surfaceHeight> pixels{};
-  // Bumped by every change, so a host can present only when the picture changed.
+  // Bumped by every change of a pixel, so a host presents only when the
+  // picture really changed (a line redrawn over itself changes nothing).
   std::uint64_t version = 0;
 
   static constexpr bool inside(int x, int y) {
@@ -17,8 +18,11 @@ struct Surface {
   // Points outside the surface are clipped: reads give 0, writes do nothing.
   std::uint8_t at(int x, int y) const { return inside(x, y) ? pixels[y * surfaceWidth + x] : 0; }
   void set(int x, int y, int colour) {
-    if (inside(x, y)) {
-      pixels[y * surfaceWidth + x] = static_cast<std::uint8_t>(colour & 15);
+    if (!inside(x, y)) return;
+    std::uint8_t& p = pixels[y * surfaceWidth + x];
+    const auto c = static_cast<std::uint8_t>(colour & 15);
+    if (p != c) {
+      p = c;
       ++version;
     }
   }

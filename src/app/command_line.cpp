@@ -1,0 +1,206 @@
+// The command line: every option is checked in full before the program starts,
+// and anything wrong gives one line of text instead of a guess.
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "app/run_options.h"
+#include "display/host/local_clock.h"
+
+namespace {
+
+constexpr int maxScale = 16;
+constexpr double minPace = 0.001;  // days per second; a week in about two hours
+constexpr double maxPace = 10000;
+
+// A value as it may appear in a one-line message: control bytes shown as '?'
+// and long values cut, so that the message stays one readable line.
+std::string shown(std::string_view value) {
+  constexpr std::size_t maxShown = 40;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < value.size() && i < maxShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(value[i]);
+    out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+  }
+  if (value.size() > maxShown) out += "...";
+  return out + "\"";
+}
+
+std::optional<double> finiteNumber(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<long long> wholeNumber(std::string_view text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end) return std::nullopt;
+  return value;
+}
+
+// `\n` Enter, `\b` Backspace, `\e` Escape, `\\` a backslash; any other
+// character is one key press as it stands.
+std::optional<std::string> decodeKeys(std::string_view text) {
+  std::string keys;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      keys += text[i];
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case 'n':
+        keys += '\r';
+        break;
+      case 'b':
+        keys += '\b';
+        break;
+      case 'e':
+        keys += '\x1b';
+        break;
+      case '\\':
+        keys += '\\';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return keys;
+}
+
+// Applies one option that takes a value; returns the error text, "" when fine.
+std::string applyValue(std::string_view name, std::string_view value, RunOptions& o) {
+  const std::string bad = "bad value " + shown(value) + " for --" + std::string(name) + ": ";
+  if (name == "clock") {
+    const std::optional<LocalTime> t = parseLocalTime(value);
+    if (!t) return bad + "expected \"MM-DD-YYYY HH:MM:SS\", a real date and time";
+    o.clock = t;
+  } else if (name == "tick") {
+    const std::optional<double> v = finiteNumber(value);
+    if (!v) return bad + "expected a number of seconds";
+    o.tickSeconds = *v;
+  } else if (name == "keys") {
+    const std::optional<std::string> keys = decodeKeys(value);
+    if (!keys) return bad + "a backslash must be followed by n, b, e or another backslash";
+    o.keys = *keys;
+  } else if (name == "cycles") {
+    const std::optional<long long> v = wholeNumber(value);
+    if (!v || *v < 0) return bad + "expected a whole number, 0 or more";
+    o.cycles = v;
+  } else if (name == "screenshot" || name == "trace") {
+    if (value.empty()) return bad + "expected a file name";
+    (name == "trace" ? o.tracePath : o.screenshotPath) = std::string(value);
+  } else if (name == "scale") {
+    const std::optional<long long> v = wholeNumber(value);
+    if (!v || *v < 1 || *v > maxScale) return bad + "expected a whole number from 1 to 16";
+    o.scale = static_cast<int>(*v);
+  } else if (name == "pace") {
+    const std::optional<double> v = finiteNumber(value);
+    if (!v || (*v != 0 && (*v < minPace || *v > maxPace))) {
+      return bad + "expected 0 (unpaced) or days per second from 0.001 to 10000";
+    }
+    o.forecastDaysPerSecond = *v;
+  }
+  return "";
+}
+
+bool takesValue(std::string_view name) {
+  return name == "clock" || name == "tick" || name == "keys" || name == "cycles" ||
+         name == "screenshot" || name == "trace" || name == "scale" || name == "pace";
+}
+
+// Options without a value; false when `name` is not one of them.
+bool applyFlag(std::string_view name, RunOptions& o) {
+  if (name == "headless") {
+    o.headless = true;
+  } else if (name == "fullscreen") {
+    o.fullscreen = true;
+  } else if (name == "help") {
+    o.showHelp = true;
+  } else if (name == "version") {
+    o.showVersion = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine result;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg.size() < 3 || arg.substr(0, 2) != "--") {
+      result.error = "unexpected argument " + shown(arg);
+      return result;
+    }
+    // Both "--name value" and "--name=value".
+    std::string_view name = arg.substr(2);
+    std::optional<std::string_view> inlineValue;
+    if (const std::size_t eq = name.find('='); eq != std::string_view::npos) {
+      inlineValue = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    if (takesValue(name)) {
+      std::string_view value;
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        result.error = "option --" + std::string(name) + " needs a value";
+        return result;
+      }
+      result.error = applyValue(name, value, result.options);
+      if (!result.error.empty()) return result;
+    } else if (applyFlag(name, result.options)) {
+      if (inlineValue) {
+        result.error = "option --" + std::string(name) + " takes no value";
+        return result;
+      }
+    } else {
+      result.error = "unknown option " + shown(arg);
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string usageText() {
+  return R"(Usage: talvorin [OPTIONS]
+Shows where Jupiter's four large moons stand, on the computer's clock.
+
+Options:
+  --headless               draw into memory instead of a window
+  --clock "MM-DD-YYYY HH:MM:SS"
+                           start the local clock at this moment; in a window it
+                           then runs in real time, headless it stays frozen
+                           unless --tick is given
+  --tick SECONDS           headless: advance the clock by SECONDS at the end of
+                           every cycle (default 0)
+  --keys TEXT              type TEXT before any real key, one character per key;
+                           \n is Enter, \b Backspace, \e Escape, \\ a backslash
+  --cycles N               stop after N cycles of the main loop
+  --screenshot FILE        when the program stops, write the screen to FILE as a
+                           640 x 350 PNG with the 16 EGA colours
+  --trace FILE             write one tab-separated line per cycle to FILE
+  --scale N                window size: N times 640 x 480 (1 to 16; default:
+                           as large as fits the desktop)
+  --fullscreen             start in full screen (Alt+Enter toggles it)
+  --pace DAYS_PER_SECOND   forecast speed in a window (default 1; 0 = unpaced)
+  --help                   show this text and exit
+  --version                show the version and exit
+
+In a window, F12 saves the picture as talvorin-YYYYMMDD-HHMMSS.png in the
+current folder. Headless, the run also ends when the program waits for a key
+and no scripted key is left.
+)";
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The memory-only host: keys from a script, a clock that moves only when told,
+// nothing shown. Scripts and tests drive the whole program through it.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "display/host/host.h"
+
+class HeadlessHost : public Host {
+ public:
+  // `keys`: one key per character, already decoded ("\r" is Enter). The clock
+  // starts at `clock`, or at the system's local time when it is empty, and
+  // moves by `tickSeconds` at the end of every main cycle.
+  HeadlessHost(std::string keys, std::optional<LocalTime> clock, double tickSeconds);
+
+  std::string pollKey() override;
+  // With no scripted key left the run ends: empty result, stopRequested().
+  std::optional<std::string> waitKey(const Surface& surface) override;
+  void idle(const Surface& surface, std::chrono::milliseconds delay) override;
+  void endCycle() override;
+  bool stopRequested() const override;
+  LocalTime now() override;
+
+ private:
+  std::string keys_;
+  std::size_t nextKey_ = 0;
+  LocalTime start_{};
+  double tickSeconds_ = 0;
+  double cycles_ = 0;  // a double so that cycles x tick never overflows
+  bool scriptUsedUp_ = false;
+};
+
+// SIGINT and SIGTERM ask the program to end: the handlers raise a flag that
+// both hosts read. Call once, early in main.
+void installStopSignalHandlers();
+bool stopSignalReceived();
+// For a host that sleeps in an event wait of its own: blocks a watcher thread
+// until a stop signal comes (true) or releaseStopSignalWaiter() is called
+// (false). Returns false at once when the handlers were never installed.
+bool waitForStopSignal();
+void releaseStopSignalWaiter();

@@ -1,0 +1,78 @@
+// libpng's simplified interface reports errors through its return values, so
+// no setjmp is needed here.
+#include "display/host/png_file.h"
+
+#include <png.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::uint32_t rgbAt(const std::vector<png_byte>& rgb, std::size_t pixel) {
+  return static_cast<std::uint32_t>(rgb[pixel * 3]) << 16 |
+         static_cast<std::uint32_t>(rgb[pixel * 3 + 1]) << 8 | rgb[pixel * 3 + 2];
+}
+
+std::optional<std::uint8_t> egaIndexOf(std::uint32_t rgb) {
+  for (std::size_t i = 0; i < egaPalette.size(); ++i) {
+    if (egaPalette[i] == rgb) return static_cast<std::uint8_t>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool writePngRegion(const std::string& path, const Surface& surface, int left, int top,
+                    int width, int height) {
+  if (width <= 0 || height <= 0 || width > surfaceWidth || height > surfaceHeight) return false;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = egaPalette.size();
+
+  std::vector<png_byte> colourMap;
+  for (std::uint32_t rgb : egaPalette) {
+    colourMap.push_back(static_cast<png_byte>(rgb >> 16));
+    colourMap.push_back(static_cast<png_byte>(rgb >> 8));
+    colourMap.push_back(static_cast<png_byte>(rgb));
+  }
+  // Indices are kept to 0..15 by the surface; mask again so that a stray value
+  // can never point past the colour map. Pixels outside the surface are black.
+  std::vector<png_byte> indices;
+  indices.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) indices.push_back(surface.at(x, y) & 15);
+
+  const int ok = png_image_write_to_file(&image, path.c_str(), 0, indices.data(), width,
+                                         colourMap.data());
+  png_image_free(&image);
+  return ok != 0 && PNG_IMAGE_FAILED(image) == 0;
+}
+
+bool writePng(const std::string& path, const Surface& surface) {
+  return writePngRegion(path, surface, 0, 0, surfaceWidth, surfaceHeight);
+}
+
+std::optional<Surface> readPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+  if (image.width != surfaceWidth || image.height != surfaceHeight) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return std::nullopt;
+
+  Surface surface{};
+  for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
+    const std::optional<std::uint8_t> index = egaIndexOf(rgbAt(rgb, i));
+    if (!index) return std::nullopt;
+    surface.pixels[i] = *index;
+  }
+  return surface;
+}

@@ -1,0 +1,511 @@
+// The window host.
+//
+// Picture: the 640 x 350 surface goes through the EGA palette into a streaming
+// texture, is enlarged by whole numbers (nearest neighbour) into a second
+// texture at least as large as the place it is shown in, and that texture is
+// fitted with linear filtering into the largest 4:3 rectangle of the drawable,
+// centred with black bars. A 640 x 350 screen filled a 4:3 monitor, so each
+// pixel is shown 1 wide and 480 / 350 = 1.3714 tall; whole-number enlarging
+// first keeps the edges sharp where a plain linear fit would blur them. The
+// drawable size is read from the renderer, so HiDPI screens get their pixels.
+// A new picture is presented only when the surface's version changed or the
+// window needs it (exposed, resized, full screen toggled).
+//
+// Keys: characters from SDL's text input (UTF-8, turned into code page 437),
+// Enter, Backspace, Escape and Tab from key events, keys without a character as
+// NUL plus the PC scan code. F12 is kept in the key queue as a marker so that
+// the picture it saves is the one the program shows after the keys before it.
+//
+// Waiting: waitKey() sleeps in SDL_WaitEvent and idle() in
+// SDL_WaitEventTimeout. A stop signal is turned into an SDL_QUIT event by a
+// watcher thread, which wakes such a wait at once.
+#include "display/host/window_host.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include "display/code_page_437.h"
+#include "display/host/headless_host.h"
+#include "display/host/local_clock.h"
+#include "display/host/png_file.h"
+
+namespace {
+
+constexpr int shownWidth = 640;  // the picture at scale 1: 640 x 480, 4:3
+constexpr int shownHeight = 480;
+constexpr int maxScale = 16;
+const std::string screenshotMarker("\0\x86", 2);  // F12's own scan code, never handed out
+
+// The largest 4:3 rectangle inside w x h, centred.
+SDL_Rect letterbox(int w, int h) {
+  SDL_Rect r{0, 0, w, h};
+  if (static_cast<long long>(w) * 3 <= static_cast<long long>(h) * 4) {
+    r.h = std::max(1, static_cast<int>((static_cast<long long>(w) * 3 + 2) / 4));
+  } else {
+    r.w = std::max(1, static_cast<int>((static_cast<long long>(h) * 4 + 1) / 3));
+  }
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+// The second byte of a key that has no character, as a PC keyboard gives it.
+std::optional<char> scanCodeOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_F1:
+      return '\x3B';
+    case SDLK_F2:
+      return '\x3C';
+    case SDLK_F3:
+      return '\x3D';
+    case SDLK_F4:
+      return '\x3E';
+    case SDLK_F5:
+      return '\x3F';
+    case SDLK_F6:
+      return '\x40';
+    case SDLK_F7:
+      return '\x41';
+    case SDLK_F8:
+      return '\x42';
+    case SDLK_F9:
+      return '\x43';
+    case SDLK_F10:
+      return '\x44';
+    case SDLK_F11:
+      return '\x85';
+    case SDLK_HOME:
+      return '\x47';
+    case SDLK_UP:
+      return '\x48';
+    case SDLK_PAGEUP:
+      return '\x49';
+    case SDLK_LEFT:
+      return '\x4B';
+    case SDLK_RIGHT:
+      return '\x4D';
+    case SDLK_END:
+      return '\x4F';
+    case SDLK_DOWN:
+      return '\x50';
+    case SDLK_PAGEDOWN:
+      return '\x51';
+    case SDLK_INSERT:
+      return '\x52';
+    case SDLK_DELETE:
+      return '\x53';
+    default:
+      return std::nullopt;
+  }
+}
+
+// The code page 437 byte of a typed character; control codes and characters
+// the code page lacks give nothing. Bytes below 128 are only ever ASCII here,
+// so a typed symbol can never turn into Enter or Backspace.
+std::optional<char> codePageByteOf(std::uint32_t codePoint) {
+  if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<char>(codePoint);
+  if (codePoint < 0x80) return std::nullopt;
+  for (int byte = 128; byte < 256; ++byte) {
+    if (codePage437[byte] == codePoint) return static_cast<char>(byte);
+  }
+  return std::nullopt;
+}
+
+// Decodes UTF-8 text; malformed sequences are skipped.
+std::vector<std::uint32_t> codePointsOf(const char* text) {
+  std::vector<std::uint32_t> out;
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  while (*s != 0) {
+    const unsigned char lead = *s++;
+    int extra = 0;
+    std::uint32_t cp = 0;
+    if (lead < 0x80) {
+      out.push_back(lead);
+      continue;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = lead & 0x07;
+    } else {
+      continue;
+    }
+    bool ok = true;
+    for (int i = 0; i < extra; ++i) {
+      if ((*s & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = cp << 6 | (*s++ & 0x3F);
+    }
+    constexpr std::uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (ok && cp >= smallest[extra] && cp <= 0x10FFFF) out.push_back(cp);
+  }
+  return out;
+}
+
+class WindowHost final : public Host {
+ public:
+  explicit WindowHost(const WindowSettings& settings)
+      : clockStart_(settings.clock), started_(std::chrono::steady_clock::now()) {}
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  bool open(const WindowSettings& settings, std::string& error);
+
+  std::string pollKey() override;
+  std::optional<std::string> waitKey(const Surface& surface) override;
+  void idle(const Surface& surface, std::chrono::milliseconds delay) override;
+  bool stopRequested() const override { return quit_ || stopSignalReceived(); }
+  LocalTime now() override;
+
+ private:
+  void handle(const SDL_Event& event);
+  void handleKeyDown(const SDL_KeyboardEvent& key);
+  void drainEvents();
+  // Saves the surface for each screenshot marker at the front of the queue.
+  void takeScreenshots(const Surface& surface);
+  void saveScreenshot(const Surface& surface);
+  void show(const Surface& surface);
+  bool createTextures();
+  bool preparePrescaled(int width, int height);
+
+  std::optional<LocalTime> clockStart_;
+  std::chrono::steady_clock::time_point started_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* source_ = nullptr;
+  SDL_Texture* prescaled_ = nullptr;  // null where render targets are missing
+  int prescaleX_ = 0;
+  int prescaleY_ = 0;
+  std::vector<std::uint32_t> rgb_ = std::vector<std::uint32_t>(surfaceWidth * surfaceHeight);
+  std::uint64_t shownVersion_ = 0;
+  bool redraw_ = true;
+  std::deque<std::string> keys_;
+  bool quit_ = false;
+  bool sdlStarted_ = false;
+  std::atomic<bool> closing_ = false;
+  std::thread signalWatcher_;
+};
+
+WindowHost::~WindowHost() {
+  if (signalWatcher_.joinable()) {
+    closing_ = true;
+    releaseStopSignalWaiter();
+    signalWatcher_.join();
+  }
+  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+  if (source_ != nullptr) SDL_DestroyTexture(source_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool WindowHost::open(const WindowSettings& settings, std::string& error) {
+  // SIGINT and SIGTERM are the program's own (see installStopSignalHandlers).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Wayland cannot be reached without its runtime folder, and its library
+  // would say so on stderr; leave it out so that a failure stays one line.
+  const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && (runtimeDir == nullptr || *runtimeDir == 0) &&
+      (wayland == nullptr || *wayland != '/')) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display found: ") + SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  // Without a display SDL falls back to drivers that show nothing; a window
+  // nobody can see would wait for keys forever. Only a driver asked for by
+  // name in SDL_VIDEODRIVER is taken as it is.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  const bool invisible =
+      driver == nullptr || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  if (invisible && (wanted == nullptr || driver == nullptr || SDL_strcmp(wanted, driver) != 0)) {
+    error = "no display found";
+    return false;
+  }
+
+  int scale = std::clamp(settings.scale, 0, maxScale);
+  if (scale == 0) {
+    SDL_Rect usable{0, 0, shownWidth, shownHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, shownWidth, shownHeight};
+    // Leave room for the window's frame and the desktop's panels.
+    scale = std::clamp(std::min(usable.w * 9 / 10 / shownWidth, usable.h * 9 / 10 / shownHeight), 1,
+                       maxScale);
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("talvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             shownWidth * scale, shownHeight * scale, flags);
+  if (window_ == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, shownWidth / 4, shownHeight / 4);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr || !createTextures()) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_StartTextInput();
+  signalWatcher_ = std::thread([this] {
+    if (waitForStopSignal() && !closing_) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);  // wakes the main thread's event wait
+    }
+  });
+  return true;
+}
+
+bool WindowHost::createTextures() {
+  source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              surfaceWidth, surfaceHeight);
+  if (source_ == nullptr) return false;
+  SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
+  prescaled_ = nullptr;
+  prescaleX_ = prescaleY_ = 0;
+  return true;
+}
+
+// Makes the enlarged texture fit a picture shown width x height; false when the
+// renderer cannot draw into textures, and the picture is then fitted directly.
+bool WindowHost::preparePrescaled(int width, int height) {
+  if (SDL_RenderTargetSupported(renderer_) != SDL_TRUE) return false;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  const int maxW = info.max_texture_width > 0 ? info.max_texture_width : 16384;
+  const int maxH = info.max_texture_height > 0 ? info.max_texture_height : 16384;
+  const int kx =
+      std::clamp((width + surfaceWidth - 1) / surfaceWidth, 1, std::max(1, maxW / surfaceWidth));
+  const int ky = std::clamp((height + surfaceHeight - 1) / surfaceHeight, 1,
+                            std::max(1, maxH / surfaceHeight));
+  if (prescaled_ != nullptr && kx == prescaleX_ && ky == prescaleY_) return true;
+  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+  prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 surfaceWidth * kx, surfaceHeight * ky);
+  if (prescaled_ == nullptr) return false;
+  SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+  prescaleX_ = kx;
+  prescaleY_ = ky;
+  return true;
+}
+
+void WindowHost::show(const Surface& surface) {
+  if (!redraw_ && surface.version == shownVersion_) return;
+  shownVersion_ = surface.version;
+  redraw_ = false;
+
+  for (std::size_t i = 0; i < rgb_.size(); ++i) {
+    rgb_[i] = 0xFF000000u | egaPalette[surface.pixels[i] & 15];
+  }
+  SDL_UpdateTexture(source_, nullptr, rgb_.data(), surfaceWidth * sizeof(std::uint32_t));
+  int outW = 0;
+  int outH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
+    redraw_ = true;  // try again at the next chance
+    return;
+  }
+  const SDL_Rect place = letterbox(outW, outH);
+
+  SDL_Texture* fitted = source_;
+  if (preparePrescaled(place.w, place.h) && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
+    SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
+    fitted = prescaled_;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, fitted, nullptr, &place);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          redraw_ = true;  // the picture is needed again, maybe at a new size
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      redraw_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+      if (source_ != nullptr) SDL_DestroyTexture(source_);
+      source_ = nullptr;
+      if (!createTextures()) quit_ = true;  // nothing left to draw with
+      redraw_ = true;
+      break;
+    case SDL_TEXTINPUT:
+      for (std::uint32_t cp : codePointsOf(event.text.text)) {
+        if (const std::optional<char> byte = codePageByteOf(cp)) keys_.emplace_back(1, *byte);
+      }
+      break;
+    case SDL_KEYDOWN:
+      handleKeyDown(event.key);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  if (enter && (key.keysym.mod & KMOD_ALT) != 0) {
+    if (key.repeat == 0) {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      redraw_ = true;
+    }
+  } else if (enter) {
+    keys_.emplace_back("\r");
+  } else if (code == SDLK_BACKSPACE) {
+    keys_.emplace_back("\b");
+  } else if (code == SDLK_ESCAPE) {
+    keys_.emplace_back("\x1b");
+  } else if (code == SDLK_TAB) {
+    keys_.emplace_back("\t");
+  } else if (code == SDLK_F12) {
+    if (key.repeat == 0) keys_.push_back(screenshotMarker);
+  } else if (const std::optional<char> scan = scanCodeOf(code)) {
+    keys_.push_back(std::string(1, '\0') + *scan);
+  }
+}
+
+void WindowHost::drainEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) handle(event);
+}
+
+void WindowHost::takeScreenshots(const Surface& surface) {
+  while (!keys_.empty() && keys_.front() == screenshotMarker) {
+    keys_.pop_front();
+    saveScreenshot(surface);
+  }
+}
+
+void WindowHost::saveScreenshot(const Surface& surface) {
+  const LocalTime t = systemLocalTime();
+  char stem[40];
+  std::snprintf(stem, sizeof stem, "talvorin-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day,
+                t.hour, t.minute, t.second);
+  // Claim a name no file has yet, so that no earlier picture is overwritten.
+  std::string path;
+  for (int n = 1; n < 1000 && path.empty(); ++n) {
+    const std::string name = std::string(stem) + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) {
+      ::close(fd);
+      path = name;
+    } else if (errno != EEXIST) {
+      break;
+    }
+  }
+  if (path.empty() || !writePng(path, surface)) {
+    if (!path.empty()) std::remove(path.c_str());
+    std::cerr << "talvorin: could not save a screenshot in the current folder\n";
+    return;
+  }
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  std::cout << (ec ? path : full.string()) << std::endl;
+}
+
+std::string WindowHost::pollKey() {
+  drainEvents();
+  if (stopRequested() || keys_.empty() || keys_.front() == screenshotMarker) return "";
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+std::optional<std::string> WindowHost::waitKey(const Surface& surface) {
+  for (;;) {
+    drainEvents();
+    takeScreenshots(surface);
+    show(surface);
+    if (stopRequested()) return std::nullopt;
+    if (!keys_.empty()) {
+      std::string key = std::move(keys_.front());
+      keys_.pop_front();
+      return key;
+    }
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) != 1) {
+      quit_ = true;  // the event system failed: waiting again would spin
+      return std::nullopt;
+    }
+    handle(event);
+  }
+}
+
+void WindowHost::idle(const Surface& surface, std::chrono::milliseconds delay) {
+  using namespace std::chrono;
+  // Held to a day, so that no delay can overflow the clock arithmetic.
+  const milliseconds wait = std::clamp<milliseconds>(delay, milliseconds(0), hours(24));
+  const steady_clock::time_point until = steady_clock::now() + wait;
+  for (;;) {
+    drainEvents();
+    takeScreenshots(surface);
+    show(surface);
+    if (stopRequested()) return;
+    const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
+    if (left <= 0) return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(left, 1000000))) == 1) {
+      handle(event);
+    }
+  }
+}
+
+LocalTime WindowHost::now() {
+  if (!clockStart_) return systemLocalTime();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started_;
+  return addSeconds(*clockStart_, elapsed.count());
+}
+
+}  // namespace
+
+std::unique_ptr<Host> openWindowHost(const WindowSettings& settings, std::string& error) {
+  auto host = std::make_unique<WindowHost>(settings);
+  if (!host->open(settings, error)) return nullptr;
+  return host;
+}

@@ -1,0 +1,118 @@
+// The ellipse generator. One quadrant is sampled and mirrored about the centre
+// pixel, which makes every outline symmetric. Where the curve is flatter than
+// 45 degrees it is sampled once per pixel column, where it is steeper once per
+// pixel row, so neighbouring samples touch and the outline is closed for any
+// real radii. Only columns and rows that can land on the surface are sampled.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
+
+#include "display/raster.h"
+
+namespace {
+
+using Int = std::int64_t;
+
+constexpr double twoPi = 2 * std::numbers::pi;
+
+// Offsets d >= 0 for which c + d or c - d is one of 0..size-1.
+struct Range {
+  Int lo = std::numeric_limits<Int>::max();
+  Int hi = -1;
+};
+Range visibleOffsets(Int c, Int size) {
+  Range r;
+  auto add = [&r](Int a, Int b) {
+    a = std::max<Int>(a, 0);
+    if (a <= b) {
+      r.lo = std::min(r.lo, a);
+      r.hi = std::max(r.hi, b);
+    }
+  };
+  add(-c, size - 1 - c);
+  add(c - (size - 1), c);
+  return r;
+}
+
+// The other coordinate of the quadrant's curve where this one is t:
+// other * sqrt(1 - (t / along)^2), in a form that stays precise near t = along.
+double extent(double t, double along, double other) {
+  if (along == 0) return t == 0 ? other : 0;
+  if (t >= along) return 0;
+  return other * std::sqrt((along - t) * (along + t)) / along;
+}
+
+// Calls visit(dx, dy) for the quadrant's samples, dx, dy >= 0, that can be seen
+// when mirrored about (cx, cy).
+template <class Visit>
+void forEachQuadrantSample(Int cx, Int cy, double rx, double ry, Visit visit) {
+  const double hyp = std::hypot(rx, ry);
+  if (hyp == 0) {
+    visit(0, 0);
+    return;
+  }
+  // Where the slope is 45 degrees; each run goes one sample past it so the two meet.
+  const Int columnsEnd =
+      std::min(static_cast<Int>(std::ceil(rx * (rx / hyp))), static_cast<Int>(std::nearbyint(rx)));
+  const Int rowsEnd =
+      std::min(static_cast<Int>(std::ceil(ry * (ry / hyp))), static_cast<Int>(std::nearbyint(ry)));
+  const Range columns = visibleOffsets(cx, surfaceWidth);
+  for (Int dx = columns.lo; dx <= std::min(columns.hi, columnsEnd); ++dx) {
+    visit(dx, static_cast<Int>(std::nearbyint(extent(static_cast<double>(dx), rx, ry))));
+  }
+  const Range rows = visibleOffsets(cy, surfaceHeight);
+  for (Int dy = rows.lo; dy <= std::min(rows.hi, rowsEnd); ++dy) {
+    visit(static_cast<Int>(std::nearbyint(extent(static_cast<double>(dy), ry, rx))), dy);
+  }
+}
+
+double reduced(double angle) {
+  double a = std::fmod(angle, twoPi);
+  if (a < 0) a += twoPi;
+  return a >= twoPi ? 0 : a;
+}
+
+// Whether the point at offset (dx, dy) from the centre, y downwards, lies on
+// the arc; its angle is the parameter of (cx + rx cos a, cy - ry sin a).
+struct ArcTest {
+  double start, end, rx, ry;
+  bool keeps(Int dx, Int dy) const {
+    const bool round = rx > 0 && ry > 0;
+    double a = std::atan2(-static_cast<double>(dy) * (round ? rx : 1),
+                          static_cast<double>(dx) * (round ? ry : 1));
+    if (a < 0) a += twoPi;
+    return start <= end ? (a >= start && a <= end) : (a >= start || a <= end);
+  }
+};
+
+}  // namespace
+
+void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int colour,
+                   std::optional<ArcFilter> arc) {
+  if (!(rx >= 0 && rx <= farEllipseCoordinate && ry >= 0 && ry <= farEllipseCoordinate)) return;
+  const auto x0 = nearestPixel(cx, farEllipseCoordinate);
+  const auto y0 = nearestPixel(cy, farEllipseCoordinate);
+  if (!x0 || !y0) return;
+  if (arc && !(std::isfinite(arc->start) && std::isfinite(arc->end))) return;
+  const ArcTest test{arc ? reduced(arc->start) : 0, arc ? reduced(arc->end) : 0, rx, ry};
+  const auto value = static_cast<std::uint8_t>(colour & 15);
+
+  bool changed = false;
+  auto put = [&](Int dx, Int dy) {
+    const Int x = *x0 + dx;
+    const Int y = *y0 + dy;
+    if (x < 0 || x >= surfaceWidth || y < 0 || y >= surfaceHeight) return;
+    if (arc && !test.keeps(dx, dy)) return;
+    changed |=
+        std::exchange(s.pixels[static_cast<std::size_t>(y * surfaceWidth + x)], value) != value;
+  };
+  forEachQuadrantSample(*x0, *y0, rx, ry, [&](Int dx, Int dy) {
+    put(dx, dy);
+    put(-dx, dy);
+    put(dx, -dy);
+    put(-dx, -dy);
+  });
+  if (changed) ++s.version;
+}

@@ -1,0 +1,142 @@
+// The command line: what each good line sets, and that every bad one gives a
+// one-line error instead of a guess.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/run_options.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+CommandLine parse(const Args& args) { return parseCommandLine(args); }
+
+TEST(CommandLine, NoOptionsMeansAWindowOnTheSystemClock) {
+  const CommandLine c = parse({});
+  EXPECT_EQ(c.error, "");
+  EXPECT_FALSE(c.options.headless);
+  EXPECT_FALSE(c.options.clock);
+  EXPECT_EQ(c.options.tickSeconds, 0);
+  EXPECT_EQ(c.options.keys, "");
+  EXPECT_FALSE(c.options.cycles);
+  EXPECT_EQ(c.options.screenshotPath, "");
+  EXPECT_EQ(c.options.scale, 0);
+  EXPECT_EQ(c.options.forecastDaysPerSecond, 1);
+}
+
+TEST(CommandLine, GoodOptionsSetTheirFields) {
+  const CommandLine c = parse({"--headless", "--clock", "06-15-1993 21:30:00", "--tick", "0.5",
+                               "--keys", "12\\n", "--cycles", "170", "--screenshot", "out.png",
+                               "--trace", "t.tsv", "--scale", "3", "--fullscreen", "--pace", "0"});
+  ASSERT_EQ(c.error, "");
+  const RunOptions& o = c.options;
+  EXPECT_TRUE(o.headless);
+  ASSERT_TRUE(o.clock);
+  EXPECT_EQ(o.clock->year, 1993);
+  EXPECT_EQ(o.clock->month, 6);
+  EXPECT_EQ(o.clock->day, 15);
+  EXPECT_EQ(o.clock->hour, 21);
+  EXPECT_EQ(o.clock->minute, 30);
+  EXPECT_EQ(o.tickSeconds, 0.5);
+  EXPECT_EQ(o.keys, "12\r");
+  EXPECT_EQ(o.cycles, 170);
+  EXPECT_EQ(o.screenshotPath, "out.png");
+  EXPECT_EQ(o.tracePath, "t.tsv");
+  EXPECT_EQ(o.scale, 3);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.forecastDaysPerSecond, 0);
+
+  // The "--name=value" form, and the last of a repeated option.
+  const CommandLine d = parse({"--scale=2", "--cycles=0", "--scale", "16", "--tick=-60"});
+  ASSERT_EQ(d.error, "");
+  EXPECT_EQ(d.options.scale, 16);
+  EXPECT_EQ(d.options.cycles, 0);
+  EXPECT_EQ(d.options.tickSeconds, -60);
+
+  EXPECT_TRUE(parse({"--help"}).options.showHelp);
+  EXPECT_TRUE(parse({"--version"}).options.showVersion);
+}
+
+TEST(CommandLine, KeyEscapesAreDecoded) {
+  const struct {
+    const char* typed;
+    std::string keys;
+  } cases[] = {
+      {"", ""},
+      {"12", "12"},
+      {"\\n", "\r"},
+      {"\\b", "\b"},
+      {"\\e", "\x1b"},
+      {"\\\\", "\\"},
+      {"5\\nd6\\n\\b7\\e", "5\rd6\r\b7\x1b"},
+      {"\\\\n", "\\n"},          // an escaped backslash, then a plain n
+      {"\xc3\xa9", "\xc3\xa9"},  // other bytes are keys as they stand
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parse({"--keys", c.typed});
+    EXPECT_EQ(line.error, "") << c.typed;
+    EXPECT_EQ(line.options.keys, c.keys) << c.typed;
+  }
+}
+
+TEST(CommandLine, BadLinesGiveOneLineErrors) {
+  const Args cases[] = {
+      {"--bogus"},
+      {"-h"},
+      {"headless"},
+      {"--"},
+      {"--headless=yes"},
+      {"--clock"},  // no value
+      {"--clock", "1993-06-15 21:30:00"},
+      {"--clock", "02-30-1993 00:00:00"},
+      {"--clock", "06-15-1993 24:00:00"},
+      {"--tick", ""},
+      {"--tick", "abc"},
+      {"--tick", "1s"},
+      {"--tick", " 1"},
+      {"--tick", "nan"},
+      {"--tick", "inf"},
+      {"--tick", "1e999"},
+      {"--keys", "\\"},
+      {"--keys", "a\\x"},
+      {"--keys", "\\N"},
+      {"--cycles", "-1"},
+      {"--cycles", "1.5"},
+      {"--cycles", "+3"},
+      {"--cycles", "99999999999999999999"},
+      {"--cycles", ""},
+      {"--scale", "0"},
+      {"--scale", "17"},
+      {"--scale", "2x"},
+      {"--screenshot", ""},
+      {"--trace", ""},
+      {"--pace", "-1"},
+      {"--pace", "0.0001"},
+      {"--pace", "1e6"},
+      {"--pace", "nan"},
+      {"--headless", "--scale"},
+      {"--clock", "06-15-1993\n21:30:00"},
+      {"--keys", std::string(5000, 'a') + "\\q\n\r"},
+  };
+  for (const Args& args : cases) {
+    const CommandLine c = parse(args);
+    std::string shown;
+    for (const std::string& a : args) shown += "[" + a.substr(0, 30) + "]";
+    EXPECT_NE(c.error, "") << shown;
+    EXPECT_EQ(c.error.find_first_of("\n\r"), std::string::npos) << shown;
+    EXPECT_LT(c.error.size(), 200u) << shown;
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+  const std::string usage = usageText();
+  for (const char* option :
+       {"--headless", "--clock", "--tick", "--keys", "--cycles", "--screenshot", "--trace",
+        "--scale", "--fullscreen", "--pace", "--help", "--version"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
