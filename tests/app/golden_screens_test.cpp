@@ -1,0 +1,65 @@
+// Whole screens compared pixel for pixel with reference pictures that were
+// looked at by a person. On a difference the actual picture is written as
+// NAME-ACTUAL.png beside the build's tests, and the first differing pixel is
+// named.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/program.h"
+#include "display/host/headless_host.h"
+#include "display/host/png_file.h"
+
+namespace {
+
+struct Golden {
+  const char* name;
+  const char* keys;  // typed from the start, "\r" is Enter
+  long long cycles;  // 0: until the keys are used up
+};
+
+class GoldenScreens : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(GoldenScreens, MatchReference) {
+  const Golden& g = GetParam();
+  RunOptions options;
+  options.headless = true;
+  options.keys = g.keys;
+  if (g.cycles > 0) options.cycles = g.cycles;
+  HeadlessHost host(options.keys, LocalTime{1993, 6, 15, 21, 30, 0}, 0);
+  ScreenServices screen(host);
+  ASSERT_EQ(runProgram(screen, options), 0);
+
+  const std::string reference = std::string(TALVORIN_SOURCE_DIR) + "/tests/golden/" + g.name + ".png";
+  const std::optional<Surface> want = readPng(reference);
+  ASSERT_TRUE(want) << "cannot read " << reference;
+  const Surface& got = screen.surface();
+  for (int y = 0; y < surfaceHeight; ++y) {
+    for (int x = 0; x < surfaceWidth; ++x) {
+      if (got.at(x, y) != want->at(x, y)) {
+        const std::string actual = std::string(g.name) + "-ACTUAL.png";
+        writePng(actual, got);
+        FAIL() << g.name << ": first difference at (" << x << ", " << y << "): colour "
+               << int(got.at(x, y)) << ", expected " << int(want->at(x, y)) << "; see " << actual;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GoldenScreens,
+    ::testing::Values(Golden{"title-screen", "12", 0},
+                      Golden{"forecast-end", "\r", 169},
+                      Golden{"current-conditions", "\r", 172},
+                      Golden{"date-entry", "\rd6\r15\r1993\r3\r", 0},
+                      Golden{"fixed-date", "\rd6\r15\r1993\r3\r0\rf", 0},
+                      Golden{"help-page-1", "\rh", 0},
+                      Golden{"help-page-2", "\rh\r", 0},
+                      Golden{"exit-screen", "\rx", 0}),
+    [](const ::testing::TestParamInfo<Golden>& info) {
+      std::string n = info.param.name;
+      for (char& c : n) c = c == '-' ? '_' : c;
+      return n;
+    });
+
+}  // namespace
