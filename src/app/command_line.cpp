@@ -199,8 +199,21 @@ Options:
   --help                   show this text and exit
   --version                show the version and exit
 
-In a window, F12 saves the picture as talvorin-YYYYMMDD-HHMMSS.png in the
-current folder. Headless, the run also ends when the program waits for a key
-and no scripted key is left.
+Keys (either case; all others are ignored):
+  At start-up              type the hours to add to local time to get UT, then
+                           Enter (Enter alone: 5)
+  Forecasting or current conditions
+                           s  stop forecasting     h  help, then a new forecast
+                           d  new date and time    x  exit
+  A typed date shown       f  forward 30 minutes   b  back 30 minutes
+                           a  advance by 1 day     w  backwards by 1 day
+                           d  new date and time    c  current conditions
+                           h  help                 x  exit
+  In a window              Alt+Enter full screen   F12 save the picture as
+                           talvorin-YYYYMMDD-HHMMSS.png in the current folder
+
+Headless, the run also ends when the program waits for a key or a line and no
+scripted key is left. Exit status: 0 normal end (also a closed window, SIGINT,
+SIGTERM), 1 no display or a file that cannot be written, 2 a bad option.
 )";
 }

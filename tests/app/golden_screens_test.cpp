@@ -30,7 +30,8 @@ TEST_P(GoldenScreens, MatchReference) {
   ScreenServices screen(host);
   ASSERT_EQ(runProgram(screen, options), 0);
 
-  const std::string reference = std::string(TALVORIN_SOURCE_DIR) + "/tests/golden/" + g.name + ".png";
+  const std::string reference =
+      std::string(TALVORIN_SOURCE_DIR) + "/tests/golden/" + g.name + ".png";
   const std::optional<Surface> want = readPng(reference);
   ASSERT_TRUE(want) << "cannot read " << reference;
   const Surface& got = screen.surface();
@@ -46,20 +47,19 @@ TEST_P(GoldenScreens, MatchReference) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, GoldenScreens,
-    ::testing::Values(Golden{"title-screen", "12", 0},
-                      Golden{"forecast-end", "\r", 169},
-                      Golden{"current-conditions", "\r", 172},
-                      Golden{"date-entry", "\rd6\r15\r1993\r3\r", 0},
-                      Golden{"fixed-date", "\rd6\r15\r1993\r3\r0\rf", 0},
-                      Golden{"help-page-1", "\rh", 0},
-                      Golden{"help-page-2", "\rh\r", 0},
-                      Golden{"exit-screen", "\rx", 0}),
-    [](const ::testing::TestParamInfo<Golden>& info) {
-      std::string n = info.param.name;
-      for (char& c : n) c = c == '-' ? '_' : c;
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreens,
+                         ::testing::Values(Golden{"title-screen", "12", 0},
+                                           Golden{"forecast-end", "\r", 169},
+                                           Golden{"current-conditions", "\r", 172},
+                                           Golden{"date-entry", "\rd6\r15\r1993\r3\r", 0},
+                                           Golden{"fixed-date", "\rd6\r15\r1993\r3\r0\rf", 0},
+                                           Golden{"help-page-1", "\rh", 0},
+                                           Golden{"help-page-2", "\rh\r", 0},
+                                           Golden{"exit-screen", "\rx", 0}),
+                         [](const ::testing::TestParamInfo<Golden>& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n) c = c == '-' ? '_' : c;
+                           return n;
+                         });
 
 }  // namespace

@@ -11,39 +11,9 @@
 
 #include "display/font.h"
 #include "support/fake_host.h"
+#include "support/screen_text.h"
 
 namespace {
-
-// The character drawn in a text cell in `colour`; other colours count as
-// background, so a dot beside a name does not hide it. '?' for no glyph.
-char charAt(const Surface& surface, int row, int col, int colour) {
-  Glyph cell{};
-  for (int y = 0; y < cellHeight; ++y) {
-    for (int x = 0; x < cellWidth; ++x) {
-      if (surface.at(cellWidth * (col - 1) + x, cellHeight * (row - 1) + y) == colour) {
-        cell[y] |= static_cast<std::uint8_t>(0x80 >> x);
-      }
-    }
-  }
-  for (int ch = 32; ch < 127; ++ch) {
-    if (glyphFor(static_cast<unsigned char>(ch)) == cell) return static_cast<char>(ch);
-  }
-  return '?';
-}
-
-std::string rowText(const Surface& surface, int row, int colour) {
-  std::string text;
-  for (int col = 1; col <= textColumns; ++col) text += charAt(surface, row, col, colour);
-  return text;
-}
-
-// A full row holding `text` from column `col`.
-std::string lineAt(int col, std::string_view text) {
-  std::string line(static_cast<std::size_t>(col - 1), ' ');
-  line += text;
-  line.resize(textColumns, ' ');
-  return line;
-}
 
 std::uint32_t bitsOf(float v) { return std::bit_cast<std::uint32_t>(v); }
 

@@ -8,19 +8,9 @@
 #include "display/font.h"
 #include "display/screen_services.h"
 #include "support/fake_host.h"
+#include "support/screen_text.h"
 
 namespace {
-
-bool cellShows(const Surface& s, int row, int col, unsigned char ch, int fg = 15) {
-  const Glyph& glyph = glyphFor(ch);
-  for (int y = 0; y < cellHeight; ++y) {
-    for (int x = 0; x < cellWidth; ++x) {
-      const int want = (glyph[y] >> (7 - x)) & 1 ? fg : 0;
-      if (s.at(cellWidth * (col - 1) + x, cellHeight * (row - 1) + y) != want) return false;
-    }
-  }
-  return true;
-}
 
 bool cellsShow(const Surface& s, int row, int col, const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i)

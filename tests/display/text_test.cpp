@@ -8,24 +8,13 @@
 #include "display/font.h"
 #include "display/screen_services.h"
 #include "support/fake_host.h"
+#include "support/screen_text.h"
 
 namespace {
 
-// True when the cell shows exactly `ch`: glyph pixels in `fg`, the rest black.
-bool cellShows(const Surface& s, int row, int col, unsigned char ch, int fg) {
-  const Glyph& glyph = glyphFor(ch);
-  for (int y = 0; y < cellHeight; ++y) {
-    for (int x = 0; x < cellWidth; ++x) {
-      const int want = (glyph[y] >> (7 - x)) & 1 ? fg : 0;
-      if (s.at(cellWidth * (col - 1) + x, cellHeight * (row - 1) + y) != want) return false;
-    }
-  }
-  return true;
-}
-
 // Reads `length` cells from (row, col) back as printable ASCII; '?' for a cell
 // that shows none of them.
-std::string textAt(const Surface& s, int row, int col, int length, int fg = 15) {
+std::string exactTextAt(const Surface& s, int row, int col, int length, int fg = 15) {
   std::string text;
   for (int c = col; c < col + length; ++c) {
     char found = '?';
@@ -128,7 +117,7 @@ TEST_F(TextTest, NumbersPrintSignDigitsAndTrailingBlank) {
     screen.surface().fill(6);  // so that the trailing blank has to be drawn
     screen.printNumber(c.value);
     const int length = static_cast<int>(c.text.size());
-    EXPECT_EQ(textAt(screen.surface(), 1, 1, length), c.text) << c.value;
+    EXPECT_EQ(exactTextAt(screen.surface(), 1, 1, length), c.text) << c.value;
     EXPECT_EQ(screen.cursorColumn(), 1 + length) << c.value;
   }
 }
@@ -136,20 +125,20 @@ TEST_F(TextTest, NumbersPrintSignDigitsAndTrailingBlank) {
 TEST_F(TextTest, TextThatWouldRunPastColumn80StartsANewLineWhenItFits) {
   screen.locate(4, 75);
   screen.printText("ABCDEFG");  // 7 characters from column 75 would end in 81
-  EXPECT_EQ(textAt(screen.surface(), 4, 75, 6), "      ");
-  EXPECT_EQ(textAt(screen.surface(), 5, 1, 7), "ABCDEFG");
+  EXPECT_EQ(exactTextAt(screen.surface(), 4, 75, 6), "      ");
+  EXPECT_EQ(exactTextAt(screen.surface(), 5, 1, 7), "ABCDEFG");
   EXPECT_EQ(screen.cursorRow(), 5);
   EXPECT_EQ(screen.cursorColumn(), 8);
 
   screen.locate(8, 78);
   screen.printNumber(1993);
-  EXPECT_EQ(textAt(screen.surface(), 9, 1, 6), " 1993 ");
+  EXPECT_EQ(exactTextAt(screen.surface(), 9, 1, 6), " 1993 ");
 }
 
 TEST_F(TextTest, TextEndingInColumn80WaitsAndTheNextGoesToTheNextRow) {
   screen.locate(4, 75);
   screen.printText("ABCDEF");
-  EXPECT_EQ(textAt(screen.surface(), 4, 75, 6), "ABCDEF");
+  EXPECT_EQ(exactTextAt(screen.surface(), 4, 75, 6), "ABCDEF");
   EXPECT_EQ(screen.cursorRow(), 4);  // nothing moves before the next character
   screen.printText("G");
   EXPECT_TRUE(cellShows(screen.surface(), 5, 1, 'G', 15));
@@ -162,9 +151,9 @@ TEST_F(TextTest, TextLongerThanALineWrapsCharacterByCharacter) {
   for (int i = 0; i < 100; ++i) text += static_cast<char>('a' + i % 26);
   screen.locate(2, 75);
   screen.printText(text);
-  EXPECT_EQ(textAt(screen.surface(), 2, 75, 6), text.substr(0, 6));
-  EXPECT_EQ(textAt(screen.surface(), 3, 1, 80), text.substr(6, 80));
-  EXPECT_EQ(textAt(screen.surface(), 4, 1, 14), text.substr(86));
+  EXPECT_EQ(exactTextAt(screen.surface(), 2, 75, 6), text.substr(0, 6));
+  EXPECT_EQ(exactTextAt(screen.surface(), 3, 1, 80), text.substr(6, 80));
+  EXPECT_EQ(exactTextAt(screen.surface(), 4, 1, 14), text.substr(86));
   EXPECT_EQ(screen.cursorRow(), 4);
   EXPECT_EQ(screen.cursorColumn(), 15);
 }
@@ -179,8 +168,8 @@ TEST_F(TextTest, GridNeverScrollsPastRow25) {
   screen.printText("keep");
   screen.locate(25, 79);
   screen.printText("xyz");  // fits on an empty line: goes to the start of row 25
-  EXPECT_EQ(textAt(screen.surface(), 25, 1, 3), "xyz");
-  EXPECT_EQ(textAt(screen.surface(), 24, 1, 4), "keep");
+  EXPECT_EQ(exactTextAt(screen.surface(), 25, 1, 3), "xyz");
+  EXPECT_EQ(exactTextAt(screen.surface(), 24, 1, 4), "keep");
 }
 
 TEST_F(TextTest, TabMovesWithBlanksOrFirstToTheNextLine) {
@@ -188,7 +177,7 @@ TEST_F(TextTest, TabMovesWithBlanksOrFirstToTheNextLine) {
   screen.printText("0123456789ABCDEFGHIJ");
   screen.locate(1, 10);
   screen.printTab(15);  // forwards: blanks over the old text
-  EXPECT_EQ(textAt(screen.surface(), 1, 1, 20), "012345678     EFGHIJ");
+  EXPECT_EQ(exactTextAt(screen.surface(), 1, 1, 20), "012345678     EFGHIJ");
   EXPECT_EQ(screen.cursorRow(), 1);
   EXPECT_EQ(screen.cursorColumn(), 15);
 
@@ -221,7 +210,7 @@ TEST_F(TextTest, NothingIsDrawnOnceTheRunIsEnding) {
   screen.setGraphicsMode();
   screen.setTextMode();
   EXPECT_EQ(screen.surface().version, version);
-  EXPECT_EQ(textAt(screen.surface(), 1, 1, 6), "before");
+  EXPECT_EQ(exactTextAt(screen.surface(), 1, 1, 6), "before");
 }
 
 }  // namespace
