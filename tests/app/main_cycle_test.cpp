@@ -9,6 +9,7 @@
 
 #include "app/start_up.h"
 #include "support/fake_host.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -164,6 +165,25 @@ TEST_F(MainCycleTest, OtherKeysChangeNothing) {
   EXPECT_EQ(drawn[7].hour, 12);
   EXPECT_EQ(drawn[7].minute, 30);
   EXPECT_EQ(status[7], "fixed");
+}
+
+TEST_F(MainCycleTest, FixedDateHidesStatusAndPanelUntilHelpRestarts) {
+  startUp();
+  runCycles(3);
+  EXPECT_EQ(textAt(screen.surface(), 21, 53, 20), "STATUS : Forecasting");
+  EXPECT_EQ(screen.surface().at(508, 150), 1);  // the panel's blue bar
+  host.type("d6\r15\r1993\r12\r0\r");
+  runCycles(1);
+  EXPECT_EQ(textAt(screen.surface(), 21, 53, 20), std::string(20, ' '));
+  EXPECT_EQ(screen.surface().at(508, 150), 0);
+  // "h" from a fixed date: both help pages, then a new forecast from the clock.
+  host.type("h\r\r");
+  runCycles(1);
+  EXPECT_TRUE(host.keys.empty());
+  EXPECT_EQ(status.back(), "Forecasting");
+  EXPECT_EQ(drawn.back().day, 15);
+  EXPECT_EQ(drawn.back().hour, 0);
+  EXPECT_EQ(screen.surface().at(508, 150), 1);
 }
 
 TEST_F(MainCycleTest, ExitKeyEndsThroughTheExitScreen) {
