@@ -1,16 +1,22 @@
-// Speed of the work the program repeats: the moons' positions, one forecast
-// cycle with its drawing, a full rebuild of the scene, and the title screen.
+// Speed of the work the program repeats: the moons' positions, one cycle of
+// each mode with its drawing, a full rebuild of the scene, and the title
+// screen. All of it draws into memory only, as a headless run does.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "app/main_cycle.h"
 #include "app/start_up.h"
 #include "calendar/julian_date.h"
+#include "display/host/local_clock.h"
 #include "ephemeris/moon_longitudes.h"
 #include "ephemeris/moon_placement.h"
 #include "support/fake_host.h"
 
 namespace {
 
+// The program just after start-up (offset answered with Enter), with the
+// first forecast cycle about to run.
 struct Running {
   FakeHost host;
   ScreenServices screen{host};
@@ -40,17 +46,59 @@ void moonPositions(benchmark::State& state) {
 }
 BENCHMARK(moonPositions);
 
+// A forecast cycle and its key poll: one model hour, a trace segment per moon.
 void forecastCycle(benchmark::State& state) {
   Running r;
+  if (r.s.liveCycles != 0) state.SkipWithError("not forecasting");
   for (auto _ : state) {
-    // A forecast cycle and its key poll; the forecast restarts after seven days.
+    // Held inside the seven days, so that every pass stays a forecast cycle.
     if (r.s.stepCount >= 168) r.s.stepCount = 0, r.s.ut = {6, 15, 1993, 0, 0, 0, 30};
-    Entry e = r.cycle.step(Entry::runCycle);
+    const Entry e = r.cycle.step(Entry::runCycle);
     benchmark::DoNotOptimize(r.cycle.step(e));
   }
 }
 BENCHMARK(forecastCycle);
 
+// A current-conditions cycle and its key poll, the clock advancing 0.2 s per
+// cycle as in a window: the clock read per moon, the now line.
+void currentConditionsCycle(benchmark::State& state) {
+  Running r;
+  r.host.type("s");  // stops the forecast
+  Entry e = Entry::runCycle;
+  const std::string live = "Current Conditions";
+  for (int i = 0; i < 10 && r.s.statusText != live; ++i) e = r.cycle.step(e);
+  if (r.s.statusText != live) state.SkipWithError("not in current conditions");
+  const LocalTime start = r.host.clock;
+  long long cycles = 0;
+  for (auto _ : state) {
+    r.host.clock = addSeconds(start, 0.2 * double(++cycles));
+    e = r.cycle.step(Entry::runCycle);
+    benchmark::DoNotOptimize(r.cycle.step(e));
+  }
+}
+BENCHMARK(currentConditionsCycle);
+
+// What one "f" or "b" in the fixed-date mode costs: the key taken, the scene
+// set up again over the old one, and the cycle drawn.
+void fixedDateStep(benchmark::State& state) {
+  Running r;
+  r.host.type("6\r15\r1993\r3\r0\r");
+  Entry e = Entry::enterFixedDate;
+  while (e != Entry::waitFixedDateKey && e != Entry::end) e = r.cycle.step(e);
+  if (!r.s.fixedDateShown()) state.SkipWithError("no fixed date shown");
+  bool forward = true;
+  for (auto _ : state) {
+    r.host.type(forward ? "f" : "b");  // back and forth around one moment
+    forward = !forward;
+    e = Entry::waitFixedDateKey;
+    do e = r.cycle.step(e);
+    while (e != Entry::waitFixedDateKey && e != Entry::end);
+  }
+}
+BENCHMARK(fixedDateStep);
+
+// The restart's full rebuild: a cleared screen, then every fixed part of the
+// three pictures and the panels.
 void rebuildScene(benchmark::State& state) {
   Running r;
   for (auto _ : state) {

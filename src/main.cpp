@@ -30,8 +30,8 @@ std::unique_ptr<Host> openHost(const RunOptions& options) {
   }
 #ifdef TALVORIN_HAS_WINDOW
   std::string error;
-  std::unique_ptr<Host> host =
-      openWindowHost(WindowSettings{options.scale, options.fullscreen, options.clock}, error);
+  std::unique_ptr<Host> host = openWindowHost(
+      WindowSettings{options.scale, options.fullscreen, options.clock, options.keys}, error);
   if (!host) {
     std::cerr << "talvorin: cannot open a window (" << oneLine(error)
               << "); use --headless to run without one\n";

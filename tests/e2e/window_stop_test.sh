@@ -6,7 +6,7 @@
 set -euo pipefail
 
 binary=$(realpath "$1")
-for tool in Xvfb xdotool cc; do
+for tool in Xvfb xdotool compare cc; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
     exit 77
@@ -14,23 +14,25 @@ for tool in Xvfb xdotool cc; do
 done
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
 
-# name | keys typed first | how the program is stopped
+# name | keys typed first | how the program is stopped | picture checked (the
+# paced modes change with time, so only the waiting ones are compared)
 cases=(
-  "offset question||close"
-  "forecast|\\n|INT"
-  "current conditions|\\ns|TERM"
-  "help page|\\nh|TERM"
-  "date entry|\\nd6\\n|INT"
-  "fixed-date wait|\\nd6\\n15\\n1993\\n3\\n0\\n|close"
-  "exit screen|\\nx|INT"
+  "offset question||close|yes"
+  "forecast|\\n|INT|no"
+  "current conditions|\\ns|TERM|no"
+  "help page|\\nh|TERM|yes"
+  "date entry|\\nd6\\n|INT|yes"
+  "fixed-date wait|\\nd6\\n15\\n1993\\n3\\n0\\n|close|yes"
+  "exit screen|\\nx|INT|yes"
 )
+clock="06-15-1993 21:30:00"
 
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name keys how <<<"$entry"
-  rm -f "$work/status" "$work/app.pid"
+  IFS='|' read -r name keys how check <<<"$entry"
+  rm -f "$work/status" "$work/app.pid" "$work"/talvorin-*.png
   (
     cd "$work"
-    "$binary" --scale 1 --clock "06-15-1993 21:30:00" --keys "$keys" \
+    "$binary" --scale 1 --clock "$clock" --keys "$keys" \
       >"$work/stop-stdout.log" 2>"$work/stop-stderr.log" &
     echo $! >"$work/app.pid"
     status=0
@@ -42,6 +44,23 @@ for entry in "${cases[@]}"; do
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^talvorin$' | head -n1) || true
   [[ -n "$window" ]] || fail "$name: no window appeared"
   sleep 1  # the scripted keys bring the program to the mode under test
+
+  if [[ "$check" == yes ]]; then
+    # The program is where the keys led: F12's picture equals the headless one.
+    timeout 10 xdotool windowfocus --sync "$window" key F12 || fail "$name: cannot press F12"
+    shot=""
+    for _ in $(seq 100); do
+      shot=$(find "$work" -maxdepth 1 -name 'talvorin-*.png' -size +0 | head -n1)
+      [[ -n "$shot" ]] && grep -qF "$shot" "$work/stop-stdout.log" && break
+      shot=""
+      sleep 0.1
+    done
+    [[ -n "$shot" ]] || fail "$name: F12 saved no picture"
+    "$binary" --headless --clock "$clock" --keys "$keys" --screenshot "$work/expected.png" \
+      >/dev/null 2>&1 || fail "$name: the headless run failed"
+    differing=$(compare -metric AE "$shot" "$work/expected.png" null: 2>&1 || true)
+    [[ "$differing" == "0" ]] || fail "$name: the window is not in the expected mode ($differing pixels differ)"
+  fi
 
   started=$(date +%s%N)
   case "$how" in

@@ -9,7 +9,11 @@
 // first keeps the edges sharp where a plain linear fit would blur them. The
 // drawable size is read from the renderer, so HiDPI screens get their pixels.
 // A new picture is presented only when the surface's version changed or the
-// window needs it (exposed, resized, full screen toggled).
+// window needs it (exposed, resized, full screen toggled). Of a changed
+// surface only the rectangle around the pixels that differ from the last
+// upload is converted, uploaded and enlarged again: both textures keep their
+// pixels between pictures. The fit into the drawable is drawn whole each time,
+// as a presented frame must be.
 //
 // Keys: characters from SDL's text input (UTF-8, turned into code page 437),
 // Enter, Backspace, Escape and Tab from key events, keys without a character as
@@ -30,6 +34,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <iostream>
@@ -59,6 +64,30 @@ SDL_Rect letterbox(int w, int h) {
   r.x = (w - r.w) / 2;
   r.y = (h - r.h) / 2;
   return r;
+}
+
+// The smallest rectangle holding every pixel where the two surfaces' pixels
+// differ; w = 0 when none do.
+SDL_Rect changedArea(const std::uint8_t* a, const std::uint8_t* b) {
+  int top = -1;
+  int bottom = -1;
+  int left = surfaceWidth;
+  int right = -1;
+  for (int y = 0; y < surfaceHeight; ++y) {
+    const std::uint8_t* rowA = a + y * surfaceWidth;
+    const std::uint8_t* rowB = b + y * surfaceWidth;
+    if (std::memcmp(rowA, rowB, surfaceWidth) == 0) continue;
+    int first = 0;
+    while (rowA[first] == rowB[first]) ++first;
+    int last = surfaceWidth - 1;
+    while (rowA[last] == rowB[last]) --last;
+    if (top < 0) top = y;
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (top < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 // The second byte of a key that has no character, as a PC keyboard gives it.
@@ -163,7 +192,9 @@ std::vector<std::uint32_t> codePointsOf(const char* text) {
 class WindowHost final : public Host {
  public:
   explicit WindowHost(const WindowSettings& settings)
-      : clockStart_(settings.clock), started_(std::chrono::steady_clock::now()) {}
+      : clockStart_(settings.clock), started_(std::chrono::steady_clock::now()) {
+    for (char c : settings.keys) keys_.emplace_back(1, c);
+  }
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
@@ -196,6 +227,9 @@ class WindowHost final : public Host {
   int prescaleX_ = 0;
   int prescaleY_ = 0;
   std::vector<std::uint32_t> rgb_ = std::vector<std::uint32_t>(surfaceWidth * surfaceHeight);
+  // The surface's pixels as source_ holds them, to find what changed since.
+  std::vector<std::uint8_t> uploaded_ = std::vector<std::uint8_t>(surfaceWidth * surfaceHeight);
+  bool prescaledStale_ = true;  // the enlarged texture must be drawn whole
   std::uint64_t shownVersion_ = 0;
   bool redraw_ = true;
   std::deque<std::string> keys_;
@@ -285,6 +319,8 @@ bool WindowHost::createTextures() {
                               surfaceWidth, surfaceHeight);
   if (source_ == nullptr) return false;
   SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
+  // A copy replaces the pixels under it; no blending with what was there.
+  SDL_SetTextureBlendMode(source_, SDL_BLENDMODE_NONE);
   prescaled_ = nullptr;
   prescaleX_ = prescaleY_ = 0;
   return true;
@@ -308,36 +344,57 @@ bool WindowHost::preparePrescaled(int width, int height) {
                                  surfaceWidth * kx, surfaceHeight * ky);
   if (prescaled_ == nullptr) return false;
   SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(prescaled_, SDL_BLENDMODE_NONE);
   prescaleX_ = kx;
   prescaleY_ = ky;
+  prescaledStale_ = true;
   return true;
 }
 
 void WindowHost::show(const Surface& surface) {
   if (!redraw_ && surface.version == shownVersion_) return;
-  shownVersion_ = surface.version;
-  redraw_ = false;
-
-  for (std::size_t i = 0; i < rgb_.size(); ++i) {
-    rgb_[i] = 0xFF000000u | egaPalette[surface.pixels[i] & 15];
-  }
-  SDL_UpdateTexture(source_, nullptr, rgb_.data(), surfaceWidth * sizeof(std::uint32_t));
   int outW = 0;
   int outH = 0;
   if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
     redraw_ = true;  // try again at the next chance
     return;
   }
+  shownVersion_ = surface.version;
+  // After an exposure or a lost render target everything is sent again.
+  const SDL_Rect whole{0, 0, surfaceWidth, surfaceHeight};
+  const SDL_Rect changed = redraw_ ? whole : changedArea(uploaded_.data(), surface.pixels.data());
+  redraw_ = false;
+  if (changed.w == 0) return;  // changed and changed back: the window shows it already
+
+  for (int y = changed.y; y < changed.y + changed.h; ++y) {
+    for (int x = changed.x; x < changed.x + changed.w; ++x) {
+      const int i = y * surfaceWidth + x;
+      uploaded_[i] = surface.pixels[i];
+      rgb_[i] = 0xFF000000u | egaPalette[surface.pixels[i] & 15];
+    }
+  }
+  SDL_UpdateTexture(source_, &changed, &rgb_[changed.y * surfaceWidth + changed.x],
+                    surfaceWidth * sizeof(std::uint32_t));
   const SDL_Rect place = letterbox(outW, outH);
 
+  // Whole-number factors enlarge a rectangle of the source to exactly the
+  // pixels that enlarging all of it gives there.
   SDL_Texture* fitted = source_;
   if (preparePrescaled(place.w, place.h) && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
-    SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
+    const SDL_Rect from = prescaledStale_ ? whole : changed;
+    const SDL_Rect to{from.x * prescaleX_, from.y * prescaleY_, from.w * prescaleX_,
+                      from.h * prescaleY_};
+    SDL_RenderCopy(renderer_, source_, &from, &to);
+    prescaledStale_ = false;
     fitted = prescaled_;
+  } else {
+    prescaledStale_ = true;
   }
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (place.w != outW || place.h != outH) {  // black bars; elsewhere the fit covers all
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, fitted, nullptr, &place);
   SDL_RenderPresent(renderer_);
 }

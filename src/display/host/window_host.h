@@ -12,6 +12,7 @@ struct WindowSettings {
   int scale = 0;                   // window of scale x (640 x 480); 0 = as large as fits
   bool fullscreen = false;         // start in full screen
   std::optional<LocalTime> clock;  // the clock starts here and runs in real time
+  std::string keys;                // typed before any real key, one character per key
 };
 
 // A host in a new window; nullptr, with `error` saying why, when no window can
