@@ -23,8 +23,8 @@ std::optional<std::uint8_t> egaIndexOf(std::uint32_t rgb) {
 
 }  // namespace
 
-bool writePngRegion(const std::string& path, const Surface& surface, int left, int top,
-                    int width, int height) {
+bool writePngRegion(const std::string& path, const Surface& surface, int left, int top, int width,
+                    int height) {
   if (width <= 0 || height <= 0 || width > surfaceWidth || height > surfaceHeight) return false;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -46,8 +46,8 @@ bool writePngRegion(const std::string& path, const Surface& surface, int left, i
   for (int y = top; y < top + height; ++y)
     for (int x = left; x < left + width; ++x) indices.push_back(surface.at(x, y) & 15);
 
-  const int ok = png_image_write_to_file(&image, path.c_str(), 0, indices.data(), width,
-                                         colourMap.data());
+  const int ok =
+      png_image_write_to_file(&image, path.c_str(), 0, indices.data(), width, colourMap.data());
   png_image_free(&image);
   return ok != 0 && PNG_IMAGE_FAILED(image) == 0;
 }

@@ -8,8 +8,8 @@
 // Writes a palette PNG; false when the file cannot be written.
 bool writePng(const std::string& path, const Surface& surface);
 // The same for a rectangle of the surface (the icon, for one).
-bool writePngRegion(const std::string& path, const Surface& surface, int left, int top,
-                    int width, int height);
+bool writePngRegion(const std::string& path, const Surface& surface, int left, int top, int width,
+                    int height);
 
 // Reads a 640 x 350 PNG whose every pixel is one of the EGA colours and gives
 // the colour indices (version 0). Empty for any other file.

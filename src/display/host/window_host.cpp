@@ -41,10 +41,11 @@
 #include <thread>
 #include <vector>
 
-#include "display/code_page_437.h"
 #include "display/host/headless_host.h"
 #include "display/host/local_clock.h"
 #include "display/host/png_file.h"
+#include "display/host/typed_text.h"
+#include "display/host/window_keys.h"
 
 namespace {
 
@@ -88,105 +89,6 @@ SDL_Rect changedArea(const std::uint8_t* a, const std::uint8_t* b) {
   }
   if (top < 0) return SDL_Rect{0, 0, 0, 0};
   return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
-}
-
-// The second byte of a key that has no character, as a PC keyboard gives it.
-std::optional<char> scanCodeOf(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_F1:
-      return '\x3B';
-    case SDLK_F2:
-      return '\x3C';
-    case SDLK_F3:
-      return '\x3D';
-    case SDLK_F4:
-      return '\x3E';
-    case SDLK_F5:
-      return '\x3F';
-    case SDLK_F6:
-      return '\x40';
-    case SDLK_F7:
-      return '\x41';
-    case SDLK_F8:
-      return '\x42';
-    case SDLK_F9:
-      return '\x43';
-    case SDLK_F10:
-      return '\x44';
-    case SDLK_F11:
-      return '\x85';
-    case SDLK_HOME:
-      return '\x47';
-    case SDLK_UP:
-      return '\x48';
-    case SDLK_PAGEUP:
-      return '\x49';
-    case SDLK_LEFT:
-      return '\x4B';
-    case SDLK_RIGHT:
-      return '\x4D';
-    case SDLK_END:
-      return '\x4F';
-    case SDLK_DOWN:
-      return '\x50';
-    case SDLK_PAGEDOWN:
-      return '\x51';
-    case SDLK_INSERT:
-      return '\x52';
-    case SDLK_DELETE:
-      return '\x53';
-    default:
-      return std::nullopt;
-  }
-}
-
-// The code page 437 byte of a typed character; control codes and characters
-// the code page lacks give nothing. Bytes below 128 are only ever ASCII here,
-// so a typed symbol can never turn into Enter or Backspace.
-std::optional<char> codePageByteOf(std::uint32_t codePoint) {
-  if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<char>(codePoint);
-  if (codePoint < 0x80) return std::nullopt;
-  for (int byte = 128; byte < 256; ++byte) {
-    if (codePage437[byte] == codePoint) return static_cast<char>(byte);
-  }
-  return std::nullopt;
-}
-
-// Decodes UTF-8 text; malformed sequences are skipped.
-std::vector<std::uint32_t> codePointsOf(const char* text) {
-  std::vector<std::uint32_t> out;
-  const auto* s = reinterpret_cast<const unsigned char*>(text);
-  while (*s != 0) {
-    const unsigned char lead = *s++;
-    int extra = 0;
-    std::uint32_t cp = 0;
-    if (lead < 0x80) {
-      out.push_back(lead);
-      continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = lead & 0x07;
-    } else {
-      continue;
-    }
-    bool ok = true;
-    for (int i = 0; i < extra; ++i) {
-      if ((*s & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = cp << 6 | (*s++ & 0x3F);
-    }
-    constexpr std::uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (ok && cp >= smallest[extra] && cp <= 0x10FFFF) out.push_back(cp);
-  }
-  return out;
 }
 
 class WindowHost final : public Host {
