@@ -1,45 +1,138 @@
-// Feeds arbitrary bytes to the program as key presses: the first bytes pick
-// the clock's moment, the rest are typed one byte per key, for at most a few
-// hundred cycles. Any crash, hang or undefined behaviour is a finding.
+// Feeds arbitrary bytes to the whole program as key presses, on a clock that
+// starts at an arbitrary moment, ticks by an arbitrary step at the end of
+// every cycle and jumps when the input says so, for a bounded number of
+// cycles. Any crash, hang or undefined behaviour is a finding.
+//
+// Input layout:
+//   bytes 0-1   year (1..9999)       bytes 2-6  month, day, hour, minute, second
+//   bytes 7-8   signed seconds the clock moves at the end of each cycle
+//   then keys, one byte each, except that byte 0 starts an escape:
+//     0, 0xFF, 4 bytes   the clock jumps by a signed number of minutes
+//     0, b               the two-character key "\0" b (a key without a character)
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
 
-#include "app/main_cycle.h"
-#include "app/start_up.h"
-#include "support/fake_host.h"
+#include "app/program.h"
+#include "display/host/local_clock.h"
 
 namespace {
 
-int pick(const std::uint8_t*& data, std::size_t& size, int lo, int hi) {
-  unsigned v = 0;
-  for (int i = 0; i < 2 && size > 0; ++i, ++data, --size) v = v << 8 | *data;
-  return lo + static_cast<int>(v % static_cast<unsigned>(hi - lo + 1));
+// Enough for a whole forecast (169 cycles) and some current conditions after it.
+constexpr long long maxCycles = 200;
+constexpr std::uint8_t escapeByte = 0;
+constexpr std::uint8_t jumpByte = 0xFF;
+
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool empty() const { return at_ >= size_; }
+  std::uint8_t byte() { return empty() ? 0 : data_[at_++]; }
+  std::uint32_t bigEndian(int count) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < count; ++i) v = v << 8 | byte();
+    return v;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+struct ClockJump {
+  double seconds;
+};
+using Event = std::variant<std::string, ClockJump>;
+
+// Keys from the input; clock jumps take effect when the program reaches them
+// in its reading of keys, so they fall between the keys around them.
+class FuzzHost : public Host {
+ public:
+  FuzzHost(LocalTime start, double tickSeconds, std::deque<Event> events)
+      : clock_(start), tickSeconds_(tickSeconds), events_(std::move(events)) {}
+
+  std::string pollKey() override {
+    applyJumps();
+    if (events_.empty()) return "";
+    std::string key = std::get<std::string>(events_.front());
+    events_.pop_front();
+    return key;
+  }
+  std::optional<std::string> waitKey(const Surface&) override {
+    applyJumps();
+    if (events_.empty()) {
+      stop_ = true;
+      return std::nullopt;
+    }
+    return pollKey();
+  }
+  void idle(const Surface&, std::chrono::milliseconds) override {}
+  void endCycle() override { clock_ = addSeconds(clock_, tickSeconds_); }
+  bool stopRequested() const override { return stop_; }
+  LocalTime now() override { return clock_; }
+
+ private:
+  void applyJumps() {
+    while (!events_.empty() && std::holds_alternative<ClockJump>(events_.front())) {
+      clock_ = addSeconds(clock_, std::get<ClockJump>(events_.front()).seconds);
+      events_.pop_front();
+    }
+  }
+
+  LocalTime clock_;
+  double tickSeconds_;
+  std::deque<Event> events_;
+  bool stop_ = false;
+};
+
+LocalTime startMoment(Reader& in) {
+  LocalTime t;
+  t.year = 1 + static_cast<int>(in.bigEndian(2) % 9999);
+  t.month = 1 + in.byte() % 12;
+  t.day = 1 + in.byte() % 31;
+  t.hour = in.byte() % 24;
+  t.minute = in.byte() % 60;
+  t.second = in.byte() % 60;
+  while (!isValidLocalTime(t)) --t.day;  // 31 April is 30 April
+  return t;
+}
+
+std::deque<Event> eventsOf(Reader& in) {
+  std::deque<Event> events;
+  while (!in.empty()) {
+    const std::uint8_t b = in.byte();
+    if (b != escapeByte || in.empty()) {
+      events.emplace_back(std::string(1, static_cast<char>(b)));
+      continue;
+    }
+    const std::uint8_t next = in.byte();
+    if (next == jumpByte) {
+      const auto minutes = static_cast<std::int32_t>(in.bigEndian(4));
+      events.emplace_back(ClockJump{60.0 * minutes});
+    } else {
+      events.emplace_back(std::string{'\0', static_cast<char>(next)});
+    }
+  }
+  return events;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FakeHost host;
-  host.clock.year = pick(data, size, 1, 9999);
-  host.clock.month = pick(data, size, 1, 12);
-  host.clock.day = pick(data, size, 1, 28);
-  host.clock.hour = pick(data, size, 0, 23);
-  host.clock.minute = pick(data, size, 0, 59);
-  host.clock.second = pick(data, size, 0, 59);
-  for (std::size_t i = 0; i < size; ++i) {
-    // Byte 0 starts a two-character key, as keys without a character give.
-    if (data[i] == 0 && i + 1 < size) {
-      host.keys.push_back(std::string{'\0', static_cast<char>(data[++i])});
-    } else {
-      host.keys.push_back(std::string(1, static_cast<char>(data[i])));
-    }
-  }
-  ScreenServices screen(host);
-  SessionState s;
-  runStartUp(s, screen);
-  MainCycle cycle(s, screen);
-  Entry entry = Entry::restartFromClock;
-  for (int steps = 0; steps < 600 && entry != Entry::end && !screen.stopped(); ++steps)
-    entry = cycle.step(entry);
+  Reader in(data, size);
+  const LocalTime start = startMoment(in);
+  const double tick = static_cast<std::int16_t>(in.bigEndian(2));
+  FuzzHost host(start, tick, eventsOf(in));
+  const auto screen = std::make_unique<ScreenServices>(host);  // 224,000 pixels
+  RunOptions options;
+  options.headless = true;
+  options.cycles = maxCycles;
+  // Nothing the program is given is an error: every run ends with status 0.
+  if (runProgram(*screen, options) != 0) __builtin_trap();
   return 0;
 }

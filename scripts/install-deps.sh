@@ -18,6 +18,7 @@ packages="
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   console-setup-linux
   xvfb xdotool x11-apps imagemagick
+  clang libclang-rt-14-dev time
 "
 
 # shellcheck disable=SC2086
