@@ -29,33 +29,12 @@ clock="06-15-1993 21:30:00"
 
 for entry in "${cases[@]}"; do
   IFS='|' read -r name keys how check <<<"$entry"
-  rm -f "$work/status" "$work/app.pid" "$work"/talvorin-*.png
-  (
-    cd "$work"
-    "$binary" --scale 1 --clock "$clock" --keys "$keys" \
-      >"$work/stop-stdout.log" 2>"$work/stop-stderr.log" &
-    echo $! >"$work/app.pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$work/status"
-  ) &
-  for _ in $(seq 50); do [[ -s "$work/app.pid" ]] && break; sleep 0.1; done
-  app_pid=$(cat "$work/app.pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^talvorin$' | head -n1) || true
-  [[ -n "$window" ]] || fail "$name: no window appeared"
+  start_app --scale 1 --clock "$clock" --keys "$keys"
   sleep 1  # the scripted keys bring the program to the mode under test
 
   if [[ "$check" == yes ]]; then
     # The program is where the keys led: F12's picture equals the headless one.
-    timeout 10 xdotool windowfocus --sync "$window" key F12 || fail "$name: cannot press F12"
-    shot=""
-    for _ in $(seq 100); do
-      shot=$(find "$work" -maxdepth 1 -name 'talvorin-*.png' -size +0 | head -n1)
-      [[ -n "$shot" ]] && grep -qF "$shot" "$work/stop-stdout.log" && break
-      shot=""
-      sleep 0.1
-    done
-    [[ -n "$shot" ]] || fail "$name: F12 saved no picture"
+    shot=$(press_screenshot)
     "$binary" --headless --clock "$clock" --keys "$keys" --screenshot "$work/expected.png" \
       >/dev/null 2>&1 || fail "$name: the headless run failed"
     differing=$(compare -metric AE "$shot" "$work/expected.png" null: 2>&1 || true)
@@ -67,14 +46,9 @@ for entry in "${cases[@]}"; do
     close) "$work/close_window" "$window" || fail "$name: cannot ask the window to close" ;;
     *) kill -s "$how" "$app_pid" ;;
   esac
-  for _ in $(seq 500); do
-    [[ -s "$work/status" ]] && break
-    sleep 0.01
-  done
-  [[ -s "$work/status" ]] || fail "$name: the program did not end after $how"
-  took=$(( ($(date +%s%N) - started) / 1000000 ))
+  status=$(wait_for_end)
   app_pid=""
-  status=$(cat "$work/status")
+  took=$(( ($(date +%s%N) - started) / 1000000 ))
   [[ "$status" == 0 ]] || fail "$name: ended with status $status after $how"
   echo "ok: $name, $how: status 0 after ${took} ms"
 done

@@ -19,38 +19,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
 
 clock="06-15-1993 21:30:00"
 mkdir "$work/run"
-# The program's status lands in a file: a finished child stays visible to
-# kill -0 until it is waited for, so polling for the file is the reliable test.
-(
-  cd "$work/run"
-  "$binary" --scale 1 --clock "$clock" >"$work/window-stdout.log" 2>"$work/window-stderr.log" &
-  echo $! >"$work/app.pid"
-  status=0
-  wait $! || status=$?
-  echo "$status" >"$work/status"
-) &
-for _ in $(seq 50); do [[ -s "$work/app.pid" ]] && break; sleep 0.1; done
-app_pid=$(cat "$work/app.pid")
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^talvorin$' | head -n1) || true
-[[ -n "$window" ]] || fail "no window appeared"
+app_dir="$work/run"
+start_app --scale 1 --clock "$clock"
 sleep 1  # let the program reach its first question
 
 # Real key presses through the X server (XTEST) into the focused window.
 timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 timeout 10 xdotool type --delay 50 12 || fail "cannot type"
 sleep 0.3
-timeout 10 xdotool key F12 || fail "cannot press F12"
-
-shot=""
-for _ in $(seq 100); do
-  shot=$(find "$work/run" -maxdepth 1 -name 'talvorin-*.png' -size +0 | head -n1)
-  # The path is printed once the file is complete.
-  [[ -n "$shot" ]] && grep -qF "$shot" "$work/window-stdout.log" && break
-  shot=""
-  sleep 0.1
-done
-[[ -n "$shot" ]] || fail "F12 saved no picture, or did not say where"
+shot=$(press_screenshot)
 
 "$binary" --headless --clock "$clock" --keys "12" --screenshot "$work/headless.png" \
   >"$work/headless.log" 2>&1 || fail "the headless run failed"
@@ -73,13 +50,8 @@ awk -v e="$error" 'BEGIN { split(e, p, "[()]"); exit !(p[2] + 0 < 0.08) }' ||
   fail "window content does not match the picture (RMSE $error)"
 
 "$work/close_window" "$window" || fail "cannot ask the window to close"
-for _ in $(seq 100); do
-  [[ -s "$work/status" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/status" ]] || fail "the program did not end when its window was closed"
+status=$(wait_for_end)
 app_pid=""
-status=$(cat "$work/status")
 [[ "$status" == 0 ]] || fail "the program ended with status $status"
 
 echo "PASS: window end to end (${width}x${height}, screenshot $(basename "$shot"))"

@@ -16,11 +16,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Says what failed, with the logs, on stderr (so that it also reaches the
+# test's output from inside $(...)), and ends the test.
 fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    [[ -s "$log" ]] && { echo "--- $(basename "$log")"; cat "$log"; }
-  done
+  {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do
+      [[ -s "$log" ]] && { echo "--- $(basename "$log")"; cat "$log"; }
+    done
+  } >&2
   exit 1
 }
 
@@ -60,3 +64,52 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11
 
+
+# Starts "$binary" with the given arguments in the background, in folder
+# $app_dir (default $work), and waits for its window: sets app_pid and window.
+# Its output goes to $work/app-stdout.log and app-stderr.log, its exit status
+# to $work/status: a finished child stays visible to kill -0 until it is waited
+# for, so polling for that file is the reliable test of its end.
+start_app() {
+  local dir=${app_dir:-$work}
+  rm -f "$work/status" "$work/app.pid"
+  (
+    cd "$dir"
+    "$binary" "$@" >"$work/app-stdout.log" 2>"$work/app-stderr.log" &
+    echo $! >"$work/app.pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$work/status"
+  ) &
+  for _ in $(seq 50); do [[ -s "$work/app.pid" ]] && break; sleep 0.1; done
+  app_pid=$(cat "$work/app.pid")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^talvorin$' | head -n1) || true
+  [[ -n "$window" ]] || fail "no window appeared"
+}
+
+# Presses F12 in the window and prints the path of the picture it saved, once
+# the program has said where (it does so when the file is complete).
+press_screenshot() {
+  local dir=${app_dir:-$work} shot=""
+  rm -f "$dir"/talvorin-*.png
+  timeout 10 xdotool windowfocus --sync "$window" key F12 || fail "cannot press F12"
+  for _ in $(seq 100); do
+    shot=$(find "$dir" -maxdepth 1 -name 'talvorin-*.png' -size +0 | head -n1)
+    [[ -n "$shot" ]] && grep -qF "$shot" "$work/app-stdout.log" && break
+    shot=""
+    sleep 0.1
+  done
+  [[ -n "$shot" ]] || fail "F12 saved no picture, or did not say where"
+  echo "$shot"
+}
+
+# Waits up to five seconds for the program to end and prints its status; the
+# caller then clears app_pid.
+wait_for_end() {
+  for _ in $(seq 500); do
+    [[ -s "$work/status" ]] && break
+    sleep 0.01
+  done
+  [[ -s "$work/status" ]] || fail "the program did not end"
+  cat "$work/status"
+}
