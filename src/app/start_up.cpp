@@ -78,6 +78,9 @@ void showTitleScreen(const SessionState& s, ScreenServices& screen) {
 
 float parseUtOffset(std::string_view text) {
   if (text.empty()) return 5;
+  // Offsets are whole hours: a fraction ("5.5" for a half-hour zone) is
+  // dropped rather than read as more digits.
+  text = text.substr(0, text.find('.'));
   float total = 0;
   double weight = 1;  // 10 to the number of digits already taken
   for (std::size_t k = text.size(); k-- > 0;) {
