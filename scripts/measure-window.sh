@@ -32,18 +32,8 @@ for tool in Xvfb xdotool xwd cc; do
 done
 [[ -x "$binary" ]] || { echo "measure-window: no program at $binary" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  if [[ -n "$app_pid" ]] && kill -0 "$app_pid" 2>/dev/null; then kill -KILL "$app_pid" || true; fi
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+XVFB_SCREEN=1920x1080x24
+source "$here/tests/e2e/xvfb_lib.sh"
 
 # Presses a key through XTEST and polls the window's picture until it differs
 # from the one before the press; prints per press the latency in milliseconds
@@ -111,17 +101,6 @@ EOF
 cc -O2 -o "$work/key_latency" "$work/key_latency.c" -lX11 /usr/lib/x86_64-linux-gnu/libXtst.so.6 ||
   { echo "measure-window: cannot build the key timer" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "measure-window: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-export SDL_VIDEODRIVER=x11
 [[ -n "${RENDERER:-}" ]] && export SDL_RENDER_DRIVER=$RENDERER
 
 window=""

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared by the window tests: a scratch folder, a virtual X server on a free
 # display, a way to close a window as a window manager does, and clean-up of
-# everything at exit. Source it after checking the tools.
+# everything at exit. Source it after checking the tools; XVFB_SCREEN sets the
+# virtual screen (default 1280x1024x24).
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -52,7 +53,7 @@ EOF
 cc -o "$work/close_window" "$work/close_window.c" -lX11 || fail "cannot build the window closer"
 
 # A display number that is free: Xvfb picks it and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break

@@ -9,7 +9,6 @@ constexpr int frameColour = 15;
 constexpr int outlineColour = 1;  // bounds the fill, then painted over
 constexpr int bandColour = 4;
 constexpr int separatorX = 415;  // divides the picture from the DATE and UT lines
-constexpr double jupiterAspect = 0.7;
 
 double frameBottom(const SessionState& s) { return 5 + 2 * double(s.layout.stripCentreY); }
 

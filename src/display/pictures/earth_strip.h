@@ -4,6 +4,9 @@
 #include "app/session_state.h"
 #include "display/screen_services.h"
 
+// Jupiter's disk is drawn flattened to this aspect in both Jupiter pictures.
+inline constexpr double jupiterAspect = 0.7;
+
 void drawStripBase(SessionState& s, ScreenServices& screen);
 void updateStripMarker(SessionState& s, ScreenServices& screen, int moon);
 void restoreStripDisk(const SessionState& s, ScreenServices& screen);

@@ -17,7 +17,6 @@ constexpr int earthColour = 15;
 constexpr int ringColour = 4;
 constexpr int orbitColour = 9;
 constexpr std::uint16_t dottedLine = 0xFF00;  // the classic style -256: 8 on, 8 off
-constexpr double jupiterAspect = 0.7;
 
 // The moon a float loop counter selects, or 0 when it is not a whole number
 // from 1 to moonCount (NaN and infinities included).
