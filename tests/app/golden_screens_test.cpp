@@ -4,6 +4,7 @@
 // named.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/program.h"
@@ -17,6 +18,9 @@ struct Golden {
   const char* keys;  // typed from the start, "\r" is Enter
   long long cycles;  // 0: until the keys are used up
 };
+
+// Failure messages name the screen instead of printing the struct's bytes.
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
 
 class GoldenScreens : public ::testing::TestWithParam<Golden> {};
 
