@@ -12,7 +12,10 @@ constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
-constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; }
+constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) {
+  const std::int64_t r = a % b;
+  return r != 0 && ((r < 0) != (b < 0)) ? r + b : r;
+}
 
 constexpr bool isLeap(std::int64_t year) {
   return floorMod(year, 4) == 0 && (floorMod(year, 100) != 0 || floorMod(year, 400) == 0);
@@ -44,7 +47,7 @@ static_assert(daysOf(1800, 1, 1) == -62091);
 
 CalendarMoment calendarMomentOf(UtcSeconds at) {
   const std::int64_t days = floorDiv(at, secondsPerDay);
-  const std::int64_t secondOfDay = at - days * secondsPerDay;
+  const std::int64_t secondOfDay = floorMod(at, secondsPerDay);
   // 146097 days make 400 years; the estimate is off by at most a year.
   std::int64_t year = 1970 + floorDiv(days * 400, 146097);
   while (daysToNewYear(year) > days) --year;
@@ -78,6 +81,11 @@ UtcSeconds localSeconds(UtcSeconds at, int offsetHours) {
 }
 
 UtcSeconds nearestMinute(UtcSeconds at) {
-  if (at > std::numeric_limits<UtcSeconds>::max() - 30) return floorDiv(at, 60) * 60;
-  return floorDiv(at + 30, 60) * 60;
+  const std::int64_t second = floorMod(at, 60);
+  const bool roomAbove = at <= std::numeric_limits<UtcSeconds>::max() - 60;
+  const bool roomBelow = at >= std::numeric_limits<UtcSeconds>::min() + 60;
+  // At the ends of the range the minute on the side that exists is taken.
+  if (second == 0) return at;
+  if ((second >= 30 && roomAbove) || !roomBelow) return at + (60 - second);
+  return at - second;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -55,6 +56,10 @@ TEST(EventText, RowPiecesForTheEventsPages) {
   EXPECT_EQ(dayHeading(jan15 + 86400 - 30), "Tuesday 2024-01-16");  // the rounded minute's day
   EXPECT_EQ(rowDate(jan15 + 86400 - 31), "2024-01-15");
   EXPECT_EQ(dayHeading(-5364662400), "Wednesday 1800-01-01");
+  for (const UtcSeconds at :
+       {std::numeric_limits<UtcSeconds>::min(), std::numeric_limits<UtcSeconds>::max()}) {
+    EXPECT_NE(eventRow({0, transit, true, at}, -8784).find("Io begins"), std::string::npos);
+  }
 
   // The longest code and sentence with a local date a day off still fit.
   const MoonEvent longest{2, shadowTransit, true, jan15 + 3600};

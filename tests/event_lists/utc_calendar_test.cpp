@@ -104,6 +104,7 @@ TEST(UtcCalendar, NearestMinuteRoundsHalfAMinuteUp) {
       {-90, -60},
       {86399, 86400},  // into the next day
       {std::numeric_limits<UtcSeconds>::max(), std::numeric_limits<UtcSeconds>::max() / 60 * 60},
+      {std::numeric_limits<UtcSeconds>::min(), std::numeric_limits<UtcSeconds>::min() / 60 * 60},
   };
   for (const auto& c : cases) EXPECT_EQ(nearestMinute(c.at), c.want) << c.at;
 }
