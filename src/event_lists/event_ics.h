@@ -1,0 +1,21 @@
+#pragma once
+// The events as an iCalendar file (RFC 5545), written with libical, so that
+// a calendar program can import them: one VEVENT per transit, shadow transit,
+// occultation and eclipse, from its begin event to its end event, in UTC.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "phenomena/moon_event.h"
+
+// A VCALENDAR with one VEVENT for each span of pairEvents(events, from, to)
+// (see event_pairs.h for the margin the events should cover). Each VEVENT has
+//   UID      moon, kind and start: "I-Sh-20240115T031245Z@talvorin", the same
+//            in every export, so a second import updates instead of doubling;
+//   DTSTAMP  the start too: the computed event never changes, and a stamp of
+//            the export moment would make every export differ;
+//   SUMMARY  "I.Sh.I-I.Sh.E Io's shadow crosses Jupiter";
+//   DESCRIPTION the two events with their UT times and sentences.
+// Empty when a time lies outside years 1..9999 or libical fails.
+std::optional<std::string> eventsAsIcs(const std::vector<MoonEvent>& events, UtcSeconds from,
+                                       UtcSeconds to);

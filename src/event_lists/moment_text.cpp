@@ -1,0 +1,39 @@
+// Fixed-width texts of calendar moments.
+#include "event_lists/moment_text.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+std::string isoDate(const CalendarMoment& m) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(m.year), m.month,
+                m.day);
+  return text;
+}
+
+std::string timeOfDay(const CalendarMoment& m) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", m.hour, m.minute, m.second);
+  return text;
+}
+
+std::string isoDateTime(const CalendarMoment& m) { return isoDate(m) + "T" + timeOfDay(m); }
+
+std::string hourMinute(const CalendarMoment& m) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", m.hour, m.minute);
+  return text;
+}
+
+std::string weekdayName(const CalendarMoment& m) {
+  static constexpr std::array<const char*, 7> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+  return m.weekday >= 0 && m.weekday < 7 ? names[m.weekday] : "?";
+}
+
+std::string localTimeRule(int offsetHours) {
+  if (offsetHours == 0) return "UT";
+  const long long size = std::llabs(static_cast<long long>(offsetHours));
+  return (offsetHours > 0 ? "UT - " : "UT + ") + std::to_string(size) + " h";
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Calendar moments as text, in the fixed forms the event lists use.
+#include <string>
+
+#include "event_lists/utc_calendar.h"
+
+// "2024-01-15": four-digit year (more digits or a sign outside 0..9999).
+std::string isoDate(const CalendarMoment& moment);
+
+// "2024-01-15T03:12:45", no zone designator.
+std::string isoDateTime(const CalendarMoment& moment);
+
+// "03:12:45".
+std::string timeOfDay(const CalendarMoment& moment);
+
+// "03:12".
+std::string hourMinute(const CalendarMoment& moment);
+
+// "Monday" .. "Sunday".
+std::string weekdayName(const CalendarMoment& moment);
+
+// How local time follows from UT for an offset (hours added to local time to
+// get UT): "UT - 5 h" for 5, "UT + 1 h" for -1, "UT" for 0.
+std::string localTimeRule(int offsetHours);

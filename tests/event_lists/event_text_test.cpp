@@ -1,0 +1,72 @@
+// The text table: its exact layout, the grouping by UT day of the rounded
+// minute, local times on other dates, and rows that fit 80 columns.
+#include "event_lists/event_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+
+namespace {
+
+using enum EventKind;
+constexpr UtcSeconds jan15 = 1705276800;  // 2024-01-15T00:00:00Z, a Monday
+
+TEST(EventText, TableGroupsRowsByUtDayWithAlignedColumns) {
+  const std::vector<MoonEvent> events = {
+      {0, shadowTransit, true, jan15 + 3 * 3600 + 12 * 60 + 45},  // 03:12:45 -> 03:13
+      {2, eclipse, true, jan15 + 5 * 3600 + 29},                  // 05:00:29 -> 05:00
+      {0, shadowTransit, false, jan15 + 86400 - 30},              // 23:59:30 -> 00:00 of the 16th
+      {3, occultation, false, jan15 + 86400 + 10 * 3600},
+  };
+  EXPECT_EQ(eventsAsText(events, 5),
+            "Events of Jupiter's moons, times rounded to the minute; local time = UT - 5 h\n"
+            "\n"
+            "Date        UT     Local     Code      Event\n"
+            "2024-01-15  03:13  22:13-1d  I.Sh.I    Io's shadow begins to cross Jupiter\n"
+            "2024-01-15  05:00  00:00     III.Ec.D  Ganymede disappears into Jupiter's shadow\n"
+            "\n"
+            "2024-01-16  00:00  19:00-1d  I.Sh.E    Io's shadow leaves Jupiter's disk\n"
+            "2024-01-16  10:00  05:00     IV.Oc.R   Callisto reappears from behind Jupiter\n");
+  EXPECT_EQ(eventsAsText({}, -1),
+            "Events of Jupiter's moons, times rounded to the minute; local time = UT + 1 h\n"
+            "\n"
+            "Date        UT     Local     Code      Event\n"
+            "No events.\n");
+}
+
+TEST(EventText, LocalTimeCarriesItsDayDifference) {
+  const MoonEvent event{1, transit, true, jan15 + 22 * 3600 + 5 * 60};  // 22:05 UT
+  const struct {
+    int offsetHours;
+    const char* want;
+  } cases[] = {
+      {0, "22:05  22:05     II.Tr.I   Europa begins to cross Jupiter"},
+      {-1, "22:05  23:05     II.Tr.I   Europa begins to cross Jupiter"},
+      {-2, "22:05  00:05+1d  II.Tr.I   Europa begins to cross Jupiter"},
+      {23, "22:05  23:05-1d  II.Tr.I   Europa begins to cross Jupiter"},
+      {48, "22:05  22:05-2d  II.Tr.I   Europa begins to cross Jupiter"},
+      {-8784, "22:05  22:05+366d  II.Tr.I   Europa begins to cross Jupiter"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(eventRow(event, c.offsetHours), c.want) << c.offsetHours;
+}
+
+TEST(EventText, RowPiecesForTheEventsPages) {
+  EXPECT_EQ(eventRowHeader(), "UT     Local     Code      Event");
+  EXPECT_EQ(dayHeading(jan15 + 86400 - 30), "Tuesday 2024-01-16");  // the rounded minute's day
+  EXPECT_EQ(rowDate(jan15 + 86400 - 31), "2024-01-15");
+  EXPECT_EQ(dayHeading(-5364662400), "Wednesday 1800-01-01");
+  for (const UtcSeconds at :
+       {std::numeric_limits<UtcSeconds>::min(), std::numeric_limits<UtcSeconds>::max()}) {
+    EXPECT_NE(eventRow({0, transit, true, at}, -8784).find("Io begins"), std::string::npos);
+  }
+
+  // The longest code and sentence with a local date a day off still fit.
+  const MoonEvent longest{2, shadowTransit, true, jan15 + 3600};
+  const std::string row = rowDate(longest.at) + "  " + eventRow(longest, 5);
+  EXPECT_EQ(row.size(), 80u) << row;
+  std::istringstream lines(eventsAsText({longest}, 5));
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+}  // namespace
