@@ -3,7 +3,7 @@
 #include "app/main_cycle.h"
 
 #include "app/screens/text_screens.h"
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 #include "calendar/julian_date.h"
 #include "calendar/roll_over.h"
 #include "display/pictures/earth_strip.h"

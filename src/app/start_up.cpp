@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 #include "display/screen_services.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/session_state.h"
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 #include "display/screen_services.h"
 #include "support/fake_host.h"
 

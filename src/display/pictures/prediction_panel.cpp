@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 #include "display/pictures/earth_strip.h"
 
 namespace {
