@@ -20,3 +20,6 @@ inline constexpr MoonTable moonTableAtStart{{{
     {"Ganymede", 1070000, 0.001f, 1.8f, 2, 0},
     {"Callisto", 1880000, 0.01f, 1.8f, 3, 0},
 }}};
+
+// The palette index of everything drawn for the moon.
+inline int colourOf(const MoonInfo& moon) { return static_cast<int>(moon.moonColour); }
