@@ -3,7 +3,6 @@
 #include "app/main_cycle.h"
 
 #include "app/screens/text_screens.h"
-#include "calendar/float_store.h"
 #include "calendar/julian_date.h"
 #include "calendar/roll_over.h"
 #include "display/pictures/earth_strip.h"
@@ -12,17 +11,26 @@
 #include "ephemeris/moon_longitudes.h"
 #include "ephemeris/moon_placement.h"
 #include "ephemeris/sun_angle.h"
+#include "numeric/stored.h"
 
 Entry MainCycle::step(Entry entry) {
   switch (entry) {
-    case Entry::restartFromClock: return restartFromClock();
-    case Entry::rebuildScene: return rebuildScene();
-    case Entry::runCycle: return runCycle();
-    case Entry::readCycleKey: return readCycleKey();
-    case Entry::waitFixedDateKey: return waitFixedDateKey();
-    case Entry::enterFixedDate: return enterFixedDate();
-    case Entry::exitProgram: return exitProgram();
-    case Entry::end: break;
+    case Entry::restartFromClock:
+      return restartFromClock();
+    case Entry::rebuildScene:
+      return rebuildScene();
+    case Entry::runCycle:
+      return runCycle();
+    case Entry::readCycleKey:
+      return readCycleKey();
+    case Entry::waitFixedDateKey:
+      return waitFixedDateKey();
+    case Entry::enterFixedDate:
+      return enterFixedDate();
+    case Entry::exitProgram:
+      return exitProgram();
+    case Entry::end:
+      break;
   }
   return Entry::end;
 }
@@ -42,13 +50,16 @@ Entry MainCycle::rebuildScene() {
   updateDaysInMonth(s_.ut);
   s_.sun = computeSunAngle(s_.ut.year, s_.ut.month, s_.ut.day, s_.pi);
   if (s_.mode == "h") showHelpPages(s_, screen_);
-  drawTopViewBase(s_, screen_);
-  drawStripBase(s_, screen_);
+  const int jupiterColour = static_cast<int>(s_.jupiterColour);
+  drawTopViewBase(s_.layout, s_.sun.sunAngle, jupiterColour, screen_);
+  drawStripBase(s_.layout, jupiterColour, s_.sprite, screen_);
   drawMoonLegend(s_, screen_);
   if (!s_.fixedDateShown()) {
     drawKeyLegend(screen_);
     drawDayHeader(screen_);
-    drawPredictionPanel(s_, screen_);
+    // The bar's x is reckoned from Callisto's orbit radius: 508.2, 1.8 pixels
+    // left of Jupiter's 510 in the chart.
+    drawPredictionPanel(s_.layout, s_.moons[4].orbitKm, s_.forecastDays, s_.ut, s_.panel, screen_);
   }
   s_.stepCount = 0;
   return Entry::runCycle;
@@ -60,27 +71,24 @@ Entry MainCycle::runCycle() {
   drawnMoment_ = s_.ut;
   s_.julian = computeJulianDate(s_.ut);
   if (s_.stepCount == 1) s_.forecastStart = s_.julian.daysSince1900;
-  drawOrbits(s_, screen_);
+  drawOrbits(s_.moons, s_.layout, screen_);
   s_.longitudes = computeMoonLongitudes(s_.julian.daysSince1900, s_.degToRad);
-  // The light-time moment is kept in the field that held the day fraction.
-  s_.julian.dayFraction = s_.longitudes.t;
 
   for (int moon = 1; moon <= moonCount; ++moon) {
-    const MoonPlacement placed = placeMoon(s_.longitudes.moonLongitude[moon], s_.moons[moon],
-                                           s_.layout, s_.degToRad, s_.pi);
-    s_.orbitAngle[moon] = placed.orbitAngle;
-    s_.moonDistanceKm = placed.moonDistanceKm;
-    s_.moonPosition = placed.position;
-    updateStripMarker(s_, screen_, moon);
-    updateTopViewBox(s_, screen_, moon);
-    if (!s_.fixedDateShown()) chooseForecastOrLive(moon);
-    recordMoonTrack(s_, moon);
+    const MoonInfo& info = s_.moons[moon];
+    const MoonPosition now =
+        placeMoon(s_.longitudes.moonLongitude[moon], info, s_.layout, s_.degToRad, s_.pi).position;
+    MoonTrack& track = s_.track[moon];
+    updateStripMarker(track, now, colourOf(info), s_.fixedDateShown(), screen_);
+    updateTopViewBox(track, now, info, s_.fixedDateShown(), s_.layout, s_.sprite, screen_);
+    if (!s_.fixedDateShown()) chooseForecastOrLive(moon, now);
+    recordMoonTrack(track, now);
   }
-  redrawFrontMarkers(s_, screen_);
-  rememberTraceY(s_);
+  redrawFrontMarkers(s_.track, s_.moons, s_.layout, screen_);
+  rememberTraceY(s_.panel);
   if (s_.liveCycles < 1 && !s_.fixedDateShown()) stepForecastHour(s_.ut);
   showDateTime(s_, screen_);
-  redrawStripFrame(s_, screen_);
+  redrawStripFrame(s_.layout, screen_);
   if (!s_.fixedDateShown()) showStatus(s_, screen_);
   return s_.fixedDateShown() ? Entry::waitFixedDateKey : Entry::readCycleKey;
 }
@@ -88,18 +96,20 @@ Entry MainCycle::runCycle() {
 // Forecast step (the moon's trace segment) or live step (the clock, then the
 // now line). The limit 0.11 x 7 stays in double on purpose: the stored
 // progress of the 169th cycle lies just below it, so that cycle still traces.
-void MainCycle::chooseForecastOrLive(int moon) {
-  s_.traceY = stored(0.11 * (double(s_.julian.daysSince1900) - double(s_.forecastStart)));
-  const bool live = s_.liveCycles > 0 || 0.11 * double(s_.forecastDays) <= double(s_.traceY);
+void MainCycle::chooseForecastOrLive(int moon, const MoonPosition& now) {
+  const float progress =
+      stored(0.11 * (double(s_.julian.daysSince1900) - double(s_.forecastStart)));
+  const bool live = s_.liveCycles > 0 || 0.11 * double(s_.forecastDays) <= double(progress);
   if (!live) {
-    drawTraceSegment(s_, screen_, moon);
+    drawTraceSegment(s_.layout, progress, now, s_.track[moon], s_.stepCount,
+                     colourOf(s_.moons[moon]), s_.panel, screen_);
     return;
   }
   const ScreenServices::ClockTexts clock = screen_.readClockDateAndTime();
   fillLiveUt(s_.ut, clock.date, clock.time, s_.utOffsetHours);
   s_.statusText = "Current Conditions";
   s_.liveCycles = stored(double(s_.liveCycles) + 1);
-  drawNowLine(s_, screen_);
+  drawNowLine(s_.layout, progress, s_.liveCycles, s_.panel, screen_);
 }
 
 // At most one key per cycle while forecasting or showing current conditions.

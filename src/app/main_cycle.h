@@ -35,7 +35,7 @@ class MainCycle {
   Entry restartFromClock();
   Entry rebuildScene();
   Entry runCycle();
-  void chooseForecastOrLive(int moon);
+  void chooseForecastOrLive(int moon, const MoonPosition& now);
   Entry readCycleKey();
   Entry waitFixedDateKey();
   Entry timeStep();

@@ -1,27 +1,21 @@
 #pragma once
-// The one record of all program state, alive for the whole run. Every numeric
-// field is a float, as the program's arithmetic expects: counters, colours,
-// pixel coordinates and calendar fields included.
+// The one record of the program state that lives between cycles or passes
+// from one subsystem to another, alive for the whole run. Every numeric field
+// is a float, as the program's arithmetic expects: counters, colours and
+// calendar fields included. Working values of a single step are locals of it.
 #include <string>
 
 #include "calendar/julian_date.h"
 #include "calendar/ut_date_time.h"
-#include "display/image.h"
+#include "display/pictures/earth_strip.h"
+#include "display/pictures/prediction_panel.h"
 #include "ephemeris/moon_longitudes.h"
-#include "ephemeris/moon_placement.h"
 #include "ephemeris/moon_table.h"
+#include "ephemeris/screen_layout.h"
 #include "ephemeris/sun_angle.h"
-
-// Where a moon was last drawn; 10 at program start and never reset.
-struct MoonTrack {
-  float prevX = 10;
-  float prevStripY = 10;
-  float prevTopY = 10;
-};
 
 struct SessionState {
   // Constants, set by initialiseSession.
-  float moonCount = 0;
   float forecastDays = 0;
   float pi = 0;
   float degToRad = 0;
@@ -31,10 +25,6 @@ struct SessionState {
 
   // The UT offset asked at start-up.
   float utOffsetHours = 0;
-  std::string utInput;
-  float utInputLength = 0;
-  std::string utChar;
-  float utDigit = 0;
 
   // Modes and cycle.
   std::string mode;  // "d" fixed date, "h" help at the next restart
@@ -47,41 +37,19 @@ struct SessionState {
   // Text screens: the ignored answer of the closing prompts.
   std::string dummyInput;
 
-  // Calendar and time.
+  // Calendar and time: the moment being drawn and its Julian date.
   UtDateTime ut;
-  std::string clockChar;
   JulianDate julian;
 
-  // Ephemeris.
+  // Ephemeris: the scene's Sun angle and the cycle's longitudes.
   SunGeometry sun;
   MoonLongitudes longitudes;
-  PerMoon<float> orbitAngle;
-  float moonDistanceKm = 0;
-  MoonPosition moonPosition;  // the moon being handled in the current pass
 
-  // View from above.
-  float lineX1 = 0, lineX2 = 0, lineY1 = 0, lineY2 = 0;
-  float orbitIndex = 0, orbitLimit = 0, orbitStep = 0, orbitRadiusPx = 0;
-
-  // Earth-view strip.
-  float spriteCaptured = 0;
-  Image jupiterImage;
+  // The pictures' own state: where each moon was last drawn, the strip's
+  // captured Jupiter block, and the chart's trace points.
   PerMoon<MoonTrack> track;
-
-  // Seven-day panel.
-  float barX = 0;
-  float traceY = 0;
-  float prevTraceY = 0;
-  float dayRow = 0, dayRowLimit = 0, dayRowStep = 0;
-  float traceX1 = 0, traceX2 = 0;
-  float dayLabel = 0;
-  float secondDigitCode = 0;
-  float nowLineColour = 0;
+  JupiterSprite sprite;
+  PanelTrace panel;
 
   bool fixedDateShown() const { return mode == "d"; }
 };
-
-// The colour of a moon as a palette index.
-inline int moonColourOf(const SessionState& s, int moon) {
-  return static_cast<int>(s.moons[moon].moonColour);
-}

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 namespace {
 
@@ -32,13 +33,11 @@ double heldTo(double v, double limit) {
 }  // namespace
 
 void initialiseSession(SessionState& s) {
-  s.moonCount = 4;
   s.layout.jupiterRadius = 71398;  // km until setUpScales turns it into pixels
   s.jupiterColour = 12;
   s.forecastDays = 7;
   s.pi = stored(3.14159265);
   s.degToRad = stored(double(s.pi) / 180);
-  s.spriteCaptured = 0;
   s.layout.screenWidth = 620;
   s.layout.screenHeight = 350;
   s.layout.centreX = stored(double(s.layout.screenWidth) / 3.1);
@@ -71,8 +70,8 @@ void showTitleScreen(const SessionState& s, ScreenServices& screen) {
   for (int i = 1; i <= moonCount; ++i) {
     const double x = 0.53 * double(s.layout.screenWidth);
     const double y = 28.0 * (i - 1) + 187;
-    screen.drawCircle(x, y, 5, moonColourOf(s, i));
-    screen.floodFill(x, y, moonColourOf(s, i), moonColourOf(s, i));
+    screen.drawCircle(x, y, 5, colourOf(s.moons[i]));
+    screen.floodFill(x, y, colourOf(s.moons[i]), colourOf(s.moons[i]));
   }
 }
 
@@ -101,16 +100,9 @@ float parseUtOffset(std::string_view text) {
 void askUtOffset(SessionState& s, ScreenServices& screen) {
   screen.printText("                Enter the number of hours to add to local");
   screen.newLine();
-  s.utInput = screen.inputLine("              time to get Universal Time (Default -> 5) : ");
-  s.utInputLength = stored(double(s.utInput.size()));
-  if (!s.utInput.empty()) {
-    // The conversion runs from the last character to the first, so the first
-    // is the one left in hand.
-    const unsigned char first = static_cast<unsigned char>(s.utInput.front());
-    s.utChar = s.utInput.substr(0, 1);
-    s.utDigit = stored(double(first) - 48);
-  }
-  s.utOffsetHours = parseUtOffset(s.utInput);
+  const std::string answer =
+      screen.inputLine("              time to get Universal Time (Default -> 5) : ");
+  s.utOffsetHours = parseUtOffset(answer);
 }
 
 void setUpScales(SessionState& s) {

@@ -3,7 +3,7 @@
 // typed date. Each keeps its own order of checks on purpose.
 #include "calendar/roll_over.h"
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 float monthLength(float m, float y) {
   float length = 31;

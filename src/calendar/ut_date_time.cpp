@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "calendar/float_store.h"
 #include "calendar/roll_over.h"
+#include "numeric/stored.h"
 
 namespace {
 

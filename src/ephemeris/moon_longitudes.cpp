@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 namespace {
 

@@ -12,9 +12,9 @@ struct MoonLongitudes {
   float kAngle = 0;          // K, radians, never reduced
   float earthDistance = 0;   // Delta, AU
   float sinPsi = 0;
-  float psi = 0;             // degrees (radians between two of the steps)
-  float t = 0;               // days since 1900 less the light time; kept in dayFraction
-  float psiMinusB = 0;       // degrees
+  float psi = 0;                 // degrees (radians between two of the steps)
+  float t = 0;                   // days since 1900 less the light time
+  float psiMinusB = 0;           // degrees
   PerMoon<float> moonLongitude;  // u1..u4, degrees, never reduced
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 MoonPlacement placeMoon(float moonLongitude, const MoonInfo& moon, const ScreenLayout& layout,
                         float degToRad, float pi) {

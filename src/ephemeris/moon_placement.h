@@ -1,6 +1,7 @@
 #pragma once
 // A moon's screen position in both Jupiter pictures, from its longitude.
 #include "ephemeris/moon_table.h"
+#include "ephemeris/screen_layout.h"
 
 // One moon's position for one cycle.
 struct MoonPosition {
@@ -10,9 +11,9 @@ struct MoonPosition {
 };
 
 struct MoonPlacement {
-  float orbitAngle = 0;      // radians, unreduced
+  float orbitAngle = 0;  // radians, unreduced
   float moonDistanceKm = 0;
-  float depth = 0;           // whole vertical pixels along the line of sight; > 0 far side
+  float depth = 0;  // whole vertical pixels along the line of sight; > 0 far side
   MoonPosition position;
 };
 

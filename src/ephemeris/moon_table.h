@@ -1,16 +1,16 @@
 #pragma once
-// The four Galilean moons' constants, and the geometry shared by the pictures.
+// The four Galilean moons' constants.
 #include <string_view>
 
 #include "ephemeris/per_moon.h"
 
 struct MoonInfo {
   std::string_view moonName;
-  float orbitKm = 0;       // orbit radius, km
+  float orbitKm = 0;  // orbit radius, km
   float eccentricity = 0;
-  float tiltDeg = 0;       // tilt of the orbit as seen from the Earth, degrees
-  float moonColour = 0;    // palette index of everything drawn for the moon
-  float markerSize = 0;    // set by setUpScales: 2
+  float tiltDeg = 0;     // tilt of the orbit as seen from the Earth, degrees
+  float moonColour = 0;  // palette index of everything drawn for the moon
+  float markerSize = 0;  // set by setUpScales: 2
 };
 using MoonTable = PerMoon<MoonInfo>;
 
@@ -21,13 +21,5 @@ inline constexpr MoonTable moonTableAtStart{{{
     {"Callisto", 1880000, 0.01f, 1.8f, 3, 0},
 }}};
 
-struct ScreenLayout {
-  float screenWidth = 0;    // 620: the layout's width, not the surface's 640
-  float screenHeight = 0;   // 350
-  float centreX = 0;        // 200: Jupiter's x in both pictures
-  float stripCentreY = 0;   // 19.444445: Jupiter's y in the Earth-view strip
-  float topCentreY = 0;     // 194.44444: Jupiter's y in the view from above
-  float maxOrbitKm = 0;     // 1880000
-  float kmPerPixel = 0;     // 13428.571 (as a float, a little below the exact value)
-  float jupiterRadius = 0;  // 71398 km at start-up, then 5.8485599 pixels
-};
+// The palette index of everything drawn for the moon.
+inline int colourOf(const MoonInfo& moon) { return static_cast<int>(moon.moonColour); }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 SunGeometry computeSunAngle(float year, float month, float day, float pi) {
   SunGeometry g;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "calendar/float_store.h"
 #include "calendar/julian_date.h"
 #include "display/host/headless_host.h"
 #include "ephemeris/moon_longitudes.h"
+#include "numeric/stored.h"
 
 namespace {
 

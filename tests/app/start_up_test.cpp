@@ -90,16 +90,13 @@ TEST(StartUp, EmptyAnswerGivesFiveHoursAndSetsTheScales) {
   runStartUp(s, screen);
 
   EXPECT_EQ(s.utOffsetHours, 5);
-  EXPECT_EQ(s.utInput, "");
-  EXPECT_EQ(s.utInputLength, 0);
 
   EXPECT_EQ(bitsOf(s.pi), bitsOf(3.1415927f));
   EXPECT_EQ(bitsOf(s.degToRad), bitsOf(0.017453292f));
-  EXPECT_EQ(s.moonCount, 4);
   EXPECT_EQ(s.forecastDays, 7);
   EXPECT_EQ(s.jupiterColour, 12);
   EXPECT_EQ(s.liveCycles, 0);
-  EXPECT_EQ(s.spriteCaptured, 0);
+  EXPECT_EQ(s.sprite.spriteCaptured, 0);
 
   const ScreenLayout& l = s.layout;
   EXPECT_EQ(l.screenWidth, 620);
@@ -122,7 +119,7 @@ TEST(StartUp, EmptyAnswerGivesFiveHoursAndSetsTheScales) {
   }
 }
 
-TEST(StartUp, TypedAnswerKeepsItsTextAndLeftmostCharacter) {
+TEST(StartUp, TypedAnswerIsEchoedAndGivesItsOffset) {
   FakeHost host;
   host.type("-7\r");
   ScreenServices screen(host);
@@ -130,10 +127,6 @@ TEST(StartUp, TypedAnswerKeepsItsTextAndLeftmostCharacter) {
   runStartUp(s, screen);
 
   EXPECT_EQ(s.utOffsetHours, -7);
-  EXPECT_EQ(s.utInput, "-7");
-  EXPECT_EQ(s.utInputLength, 2);
-  EXPECT_EQ(s.utChar, "-");
-  EXPECT_EQ(s.utDigit, -3);
   EXPECT_EQ(rowText(screen.surface(), 23, 15),
             lineAt(1, "              time to get Universal Time (Default -> 5) : -7"));
 }

@@ -17,7 +17,7 @@ constexpr int white = 15, blue = 1, red = 4, lightRed = 12, lightCyan = 11;
 using EarthStripTest = PictureTest;
 
 TEST_F(EarthStripTest, BaseDrawsFrameDiskAndBandAndCapturesTheBlock) {
-  drawStripBase(s, screen);
+  drawStrip();
 
   for (auto [x, y] : {std::pair{0, 0}, {639, 0}, {0, 44}, {639, 44}, {320, 44}, {0, 22}, {639, 22}})
     EXPECT_EQ(at(x, y), white) << x << "," << y;
@@ -42,26 +42,26 @@ TEST_F(EarthStripTest, BaseDrawsFrameDiskAndBandAndCapturesTheBlock) {
   EXPECT_EQ(at(194, 14), 0);
   EXPECT_EQ(at(206, 25), 0);
 
-  EXPECT_EQ(s.spriteCaptured, 1);
-  EXPECT_EQ(s.jupiterImage.width, 13);
-  EXPECT_EQ(s.jupiterImage.height, 12);
-  EXPECT_EQ(s.jupiterImage.pixels, clean);
+  EXPECT_EQ(sprite.spriteCaptured, 1);
+  EXPECT_EQ(sprite.jupiterImage.width, 13);
+  EXPECT_EQ(sprite.jupiterImage.height, 12);
+  EXPECT_EQ(sprite.jupiterImage.pixels, clean);
 }
 
 TEST_F(EarthStripTest, LaterRebuildsKeepTheFirstImage) {
-  drawStripBase(s, screen);
-  const Image first = s.jupiterImage;
+  drawStrip();
+  const Image first = sprite.jupiterImage;
   paint(0, 0, 639, 60, 7);  // a rebuild that does not clear the screen
-  drawStripBase(s, screen);
-  EXPECT_EQ(s.jupiterImage.pixels, first.pixels);
-  EXPECT_EQ(s.spriteCaptured, 1);
+  drawStrip();
+  EXPECT_EQ(sprite.jupiterImage.pixels, first.pixels);
+  EXPECT_EQ(sprite.spriteCaptured, 1);
 }
 
 TEST_F(EarthStripTest, RestorePutsBackTheWholeBlock) {
-  drawStripBase(s, screen);
+  drawStrip();
   const auto clean = block(blockLeft, blockTop, blockRight, blockBottom);
   paint(190, 10, 210, 30, 7);
-  restoreStripDisk(s, screen);
+  restoreStripDisk(layout, sprite, screen);
   EXPECT_EQ(block(blockLeft, blockTop, blockRight, blockBottom), clean);
   EXPECT_EQ(at(193, 14), 7);
   EXPECT_EQ(at(207, 25), 7);
@@ -69,7 +69,7 @@ TEST_F(EarthStripTest, RestorePutsBackTheWholeBlock) {
 }
 
 TEST_F(EarthStripTest, FrameRedrawAddsTheSeparator) {
-  redrawStripFrame(s, screen);
+  redrawStripFrame(layout, screen);
   for (int y = 0; y <= 44; ++y) {
     EXPECT_EQ(at(415, y), white) << "y " << y;
     EXPECT_EQ(at(0, y), white) << "y " << y;
@@ -82,8 +82,7 @@ TEST_F(EarthStripTest, FrameRedrawAddsTheSeparator) {
 
 TEST_F(EarthStripTest, FirstCycleErasesTheStartPosition) {
   paint(7, 7, 12, 12, white);
-  s.moonPosition = MoonPosition{150, 20, 224.44444f};
-  updateStripMarker(s, screen, 2);
+  updateStripMarker(MoonTrack{}, MoonPosition{150, 20, 224.44444f}, lightCyan, false, screen);
   for (int y = 7; y <= 12; ++y) {
     for (int x = 7; x <= 12; ++x) {
       const bool erased = x >= 9 && x <= 10 && y >= 9 && y <= 10;
@@ -98,25 +97,25 @@ TEST_F(EarthStripTest, MarkerIsRedrawnOnlyWhenMovedOrOnAFixedDate) {
   struct Case {
     const char* name;
     MoonPosition now;
-    const char* mode;
+    bool fixedDate;
     bool redrawn;
   };
   const Case cases[] = {
-      {"unmoved", {150, 20, 224.44444f}, "", false},
-      {"only the top y differs", {150, 20, 230.44444f}, "", false},
-      {"unmoved, fixed date", {150, 20, 224.44444f}, "d", true},
-      {"x moved", {154, 20, 224.44444f}, "", true},
-      {"strip y one float step lower", {150, std::nextafter(20.0f, 30.0f), 224.44444f}, "", true},
+      {"unmoved", {150, 20, 224.44444f}, false, false},
+      {"only the top y differs", {150, 20, 230.44444f}, false, false},
+      {"unmoved, fixed date", {150, 20, 224.44444f}, true, true},
+      {"x moved", {154, 20, 224.44444f}, false, true},
+      {"strip y one float step lower",
+       {150, std::nextafter(20.0f, 30.0f), 224.44444f},
+       false,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     screen.surface().fill(0);
-    s.track[2] = old;
     paint(149, 19, 150, 20, 7);  // the old marker, as left on the screen
     const auto before = pixels();
-    s.mode = c.mode;
-    s.moonPosition = c.now;
-    updateStripMarker(s, screen, 2);
+    updateStripMarker(old, c.now, lightCyan, c.fixedDate, screen);
     if (!c.redrawn) {
       EXPECT_EQ(pixels(), before);
       continue;
@@ -133,18 +132,17 @@ TEST_F(EarthStripTest, MarkerIsRedrawnOnlyWhenMovedOrOnAFixedDate) {
 class EarthStripOcclusionTest : public PictureTest {
  protected:
   void pass(int moon, MoonPosition now) {
-    s.moonPosition = now;
-    updateStripMarker(s, screen, moon);
-    updateTopViewBox(s, screen, moon);
-    recordMoonTrack(s, moon);
-    redrawFrontMarkers(s, screen);
+    updateStripMarker(track[moon], now, colourOf(moons[moon]), false, screen);
+    updateTopViewBox(track[moon], now, moons[moon], false, layout, sprite, screen);
+    recordMoonTrack(track[moon], now);
+    redrawFrontMarkers(track, moons, layout, screen);
   }
 };
 
 TEST_F(EarthStripOcclusionTest, MoonsBehindAreHiddenOverTheWholeBlock) {
-  drawStripBase(s, screen);
+  drawStrip();
   const auto clean = block(blockLeft, blockTop, blockRight, blockBottom);
-  const float centre = s.layout.topCentreY;
+  const float centre = layout.topCentreY;
   struct Case {
     const char* name;
     float x, stripY, topY;
@@ -174,8 +172,8 @@ TEST_F(EarthStripOcclusionTest, MoonsBehindAreHiddenOverTheWholeBlock) {
 }
 
 TEST_F(EarthStripOcclusionTest, MarkerOnTheBlockEdgeLosesOnlyItsInsidePixels) {
-  drawStripBase(s, screen);
-  pass(2, MoonPosition{194, 14, s.layout.topCentreY - 30});
+  drawStrip();
+  pass(2, MoonPosition{194, 14, layout.topCentreY - 30});
   EXPECT_EQ(at(193, 13), lightCyan);
   EXPECT_EQ(at(194, 13), lightCyan);
   EXPECT_EQ(at(193, 14), lightCyan);
@@ -185,8 +183,8 @@ TEST_F(EarthStripOcclusionTest, MarkerOnTheBlockEdgeLosesOnlyItsInsidePixels) {
 // A moon in front is drawn again in every cycle, also when nothing moved and
 // the block is not restored; Io shows on the disk only over the red band.
 TEST_F(EarthStripOcclusionTest, FrontMarkersAreRedrawnEveryCycle) {
-  drawStripBase(s, screen);
-  const float front = s.layout.topCentreY + 10;
+  drawStrip();
+  const float front = layout.topCentreY + 10;
   pass(1, MoonPosition{201, 18, front});
   pass(2, MoonPosition{60, 20, front});
   paint(59, 19, 60, 20, 0);               // as if something had wiped Europa's marker
@@ -200,13 +198,13 @@ TEST_F(EarthStripOcclusionTest, FrontMarkersAreRedrawnEveryCycle) {
 TEST_F(EarthStripOcclusionTest, FarOffPositionsDrawNothingStray) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  drawStripBase(s, screen);
+  drawStrip();
   const auto clean = block(blockLeft, blockTop, blockRight, blockBottom);
   const MoonPosition cases[] = {{nan, nan, nan},    {inf, 20, inf},          {-inf, -inf, 300},
                                 {1e30f, 20, 1e30f}, {-1e30f, 1e30f, -1e30f}, {150, 1e30f, 1e30f}};
   for (const MoonPosition& p : cases) {
     SCOPED_TRACE(testing::Message() << p.x << ", " << p.stripY << ", " << p.topY);
-    s.track[2] = MoonTrack{};
+    track[2] = MoonTrack{};
     pass(2, p);
     EXPECT_EQ(block(blockLeft, blockTop, blockRight, blockBottom), clean);
     int stray = 0;

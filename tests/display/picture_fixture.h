@@ -1,25 +1,22 @@
 #pragma once
-// A session laid out as start-up lays it out, on the in-memory screen, for the
-// picture tests. The layout floats are filled by hand with the exact stores of
-// start-up, so the pictures can be tested without the program driver.
+// The layout and moon table as start-up sets them, on the in-memory screen,
+// for the picture tests. The layout floats are filled by hand with the exact
+// stores of start-up, so the pictures can be tested without the program driver.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "app/session_state.h"
-#include "calendar/float_store.h"
+#include "display/pictures/earth_strip.h"
+#include "display/pictures/prediction_panel.h"
 #include "display/screen_services.h"
+#include "ephemeris/moon_table.h"
+#include "ephemeris/screen_layout.h"
+#include "numeric/stored.h"
 #include "support/fake_host.h"
 
-inline SessionState pictureSession() {
-  SessionState s;
-  s.moonCount = 4;
-  s.forecastDays = 7;
-  s.pi = stored(3.14159265);
-  s.degToRad = stored(double(s.pi) / 180);
-  s.jupiterColour = 12;
-  ScreenLayout& l = s.layout;
+inline ScreenLayout pictureLayout() {
+  ScreenLayout l;
   l.screenWidth = 620;
   l.screenHeight = 350;
   l.centreX = 200;
@@ -28,16 +25,27 @@ inline SessionState pictureSession() {
   l.maxOrbitKm = 1880000;
   l.kmPerPixel = stored(1880000.0 * 2.5 / 350);
   l.jupiterRadius = stored(71398 * 1.1 / double(l.kmPerPixel));
-  s.moons = moonTableAtStart;
-  for (int moon = 1; moon <= moonCount; ++moon) s.moons[moon].markerSize = 2;
-  return s;
+  return l;
+}
+
+inline MoonTable pictureMoons() {
+  MoonTable moons = moonTableAtStart;
+  for (int moon = 1; moon <= moonCount; ++moon) moons[moon].markerSize = 2;
+  return moons;
 }
 
 class PictureTest : public ::testing::Test {
  protected:
+  static constexpr int jupiterColour = 12;
+
   FakeHost host;
   ScreenServices screen{host};
-  SessionState s = pictureSession();
+  ScreenLayout layout = pictureLayout();
+  MoonTable moons = pictureMoons();
+  // The pictures' own state, as the session record holds it.
+  PerMoon<MoonTrack> track;
+  JupiterSprite sprite;
+  PanelTrace trace;
 
   int at(int x, int y) const { return screen.surface().at(x, y); }
   const auto& pixels() const { return screen.surface().pixels; }
@@ -52,6 +60,8 @@ class PictureTest : public ::testing::Test {
       for (int x = x1; x <= x2; ++x) out.push_back(screen.surface().at(x, y));
     return out;
   }
+  // The strip's fixed parts, capturing the Jupiter block into `sprite`.
+  void drawStrip() { drawStripBase(layout, jupiterColour, sprite, screen); }
 };
 
 // Jupiter's block in the strip, as restoreStripDisk puts it back.

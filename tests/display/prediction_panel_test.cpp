@@ -18,6 +18,10 @@ constexpr int rowYs[] = {79, 107, 134, 162, 190, 218, 245, 273};
 
 class PredictionPanelTest : public PictureTest {
  protected:
+  // The panel for a forecast from `start`, Callisto placing the bar.
+  void drawPanel(const UtDateTime& start, float forecastDays = 7) {
+    drawPredictionPanel(layout, moons[4].orbitKm, forecastDays, start, trace, screen);
+  }
   // The pixels of text columns 77 to 80 on one text row.
   std::vector<std::uint8_t> labelCells(const ScreenServices& on, int row) const {
     std::vector<std::uint8_t> out;
@@ -28,12 +32,9 @@ class PredictionPanelTest : public PictureTest {
 };
 
 TEST_F(PredictionPanelTest, BarAndDayRowsCoverTheirPixels) {
-  s.ut.day = 15;
-  s.ut.daysInMonth = 30;
-  drawPredictionPanel(s, screen);
+  drawPanel(UtDateTime{6, 15, 1993, 0, 0, 0, 30});
 
-  EXPECT_NEAR(s.barX, 508.2, 1e-4);
-  EXPECT_NEAR(s.prevTraceY, 273.73, 0.005);  // the bar's bottom, until the first cycle
+  EXPECT_NEAR(trace.prevTraceY, 273.73, 0.005);  // the bar's bottom, until the first cycle
   for (int y = 54; y <= 274; ++y) {
     const bool row = std::find(std::begin(rowYs), std::end(rowYs), y) != std::end(rowYs);
     for (int x = 506; x <= 511; ++x) EXPECT_EQ(at(x, y), row ? lightBlue : blue) << x << "," << y;
@@ -67,9 +68,7 @@ TEST_F(PredictionPanelTest, DayLabelsWrapOnceAtTheMonthsEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "start on " << c.day << " of " << c.daysInMonth);
     screen.surface().fill(0);
-    s.ut.day = c.day;
-    s.ut.daysInMonth = c.daysInMonth;
-    drawPredictionPanel(s, screen);
+    drawPanel(UtDateTime{6, c.day, 1993, 0, 0, 0, c.daysInMonth});
 
     FakeHost referenceHost;
     ScreenServices reference(referenceHost);
@@ -79,8 +78,6 @@ TEST_F(PredictionPanelTest, DayLabelsWrapOnceAtTheMonthsEnd) {
     }
     for (int row = 5; row <= 22; ++row)
       EXPECT_EQ(labelCells(screen, row), labelCells(reference, row)) << "text row " << row;
-    EXPECT_EQ(s.dayLabel, c.labels.back());
-    EXPECT_EQ(s.dayRow, 8);
   }
 }
 
@@ -89,34 +86,27 @@ TEST_F(PredictionPanelTest, DayRowLoopEndsWhateverTheForecastLength) {
   for (float days : {nan, -1.0f, 1e30f, std::numeric_limits<float>::infinity()}) {
     SCOPED_TRACE(testing::Message() << "forecastDays " << days);
     screen.surface().fill(0);
-    s.forecastDays = days;
-    s.ut.day = 1;
-    s.ut.daysInMonth = 31;
-    drawPredictionPanel(s, screen);
+    drawPanel(UtDateTime{6, 1, 1993, 0, 0, 0, 31}, days);
     const bool rows = days > 0;
     for (int y : rowYs) EXPECT_EQ(at(430, y) == lightBlue, rows) << "y " << y;
-    EXPECT_LE(s.dayRow, 10);
   }
 }
 
 // Two forecast cycles of one moon: the first only sets the point that the
 // second's segment starts from.
 TEST_F(PredictionPanelTest, TraceSegmentJoinsThePreviousPointFromTheSecondCycle) {
-  const int ganymede = 3;
-  s.stepCount = 1;
-  s.traceY = 0;
-  s.moonPosition = MoonPosition{292, 20, 200};
+  MoonTrack ganymede;
+  const MoonPosition first{292, 20, 200};
   const auto empty = pixels();
-  drawTraceSegment(s, screen, ganymede);
+  drawTraceSegment(layout, 0, first, ganymede, 1, green, trace, screen);
   EXPECT_EQ(pixels(), empty);
-  EXPECT_NEAR(s.traceY, 78.89, 0.005);  // row 0's y
-  recordMoonTrack(s, ganymede);
-  rememberTraceY(s);
+  EXPECT_NEAR(trace.traceY, 78.89, 0.005);  // row 0's y
+  recordMoonTrack(ganymede, first);
+  rememberTraceY(trace);
 
-  s.stepCount = 2;
-  s.traceY = stored(0.11 * 3);  // progress after 3 days: y 162.12, on row 3
-  s.moonPosition = MoonPosition{300, 20, 200};
-  drawTraceSegment(s, screen, ganymede);
+  // Progress after 3 days: y 162.12, on row 3.
+  drawTraceSegment(layout, stored(0.11 * 3), MoonPosition{300, 20, 200}, ganymede, 2, green, trace,
+                   screen);
   EXPECT_EQ(at(555, 162), green);  // 0.45 * 300 + 420
   EXPECT_EQ(at(551, 79), green);   // 0.45 * 292 + 420, the previous y
   int drawn = 0;
@@ -140,12 +130,9 @@ TEST_F(PredictionPanelTest, TraceSegmentWithFarOffValuesDrawsOnlyTheMoonsColour)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.progress << " " << c.moonX << " " << c.prevX);
     screen.surface().fill(0);
-    s.stepCount = 2;
-    s.prevTraceY = 150;
-    s.traceY = c.progress;
-    s.moonPosition.x = c.moonX;
-    s.track[3].prevX = c.prevX;
-    drawTraceSegment(s, screen, 3);
+    trace.prevTraceY = 150;
+    drawTraceSegment(layout, c.progress, MoonPosition{c.moonX, 20, 200},
+                     MoonTrack{c.prevX, 20, 200}, 2, green, trace, screen);
     for (auto pixel : pixels()) EXPECT_TRUE(pixel == 0 || pixel == green);
   }
 }
@@ -154,7 +141,10 @@ class PredictionPanelNowLineTest : public PredictionPanelTest {
  protected:
   void SetUp() override {
     paint(380, 40, 639, 300, white);  // so that a black line shows too
-    s.liveCycles = 6;
+  }
+  // A pass of the sixth live step or later, when the line is drawn.
+  void drawNowLineAt(float progress, float liveCycles = 6) {
+    drawNowLine(layout, progress, liveCycles, trace, screen);
   }
   // The row's pixels from x 400 to 620.
   std::vector<std::uint8_t> row(int y) const { return block(400, y, 620, y); }
@@ -173,10 +163,7 @@ TEST_F(PredictionPanelNowLineTest, ColourFollowsTheLastDigitOfTheSeconds) {
   for (const Case& c : {Case{30, 0}, Case{31, lightBlue}, Case{7, lightBlue}, Case{58, 0}}) {
     SCOPED_TRACE(testing::Message() << "second " << c.second);
     host.clock.second = c.second;
-    s.traceY = stored(0.11 * 3);
-    drawNowLine(s, screen);
-    EXPECT_EQ(s.secondDigitCode, '0' + c.second % 10);
-    EXPECT_EQ(s.nowLineColour, c.colour);
+    drawNowLineAt(stored(0.11 * 3));
     EXPECT_EQ(row(162), expectedRow(c.colour));
     EXPECT_EQ(row(161), expectedRow(white));
     EXPECT_EQ(row(163), expectedRow(white));
@@ -192,8 +179,7 @@ TEST_F(PredictionPanelNowLineTest, LineLiesOnTheChartScale) {
   // Row 0, three days in, row 7, and a moment before the forecast's start.
   for (const Case& c : {Case{0, 79}, Case{0.33, 162}, Case{0.77, 273}, Case{-0.1, 54}}) {
     SCOPED_TRACE(testing::Message() << "progress " << c.progress);
-    s.traceY = stored(c.progress);
-    drawNowLine(s, screen);
+    drawNowLineAt(stored(c.progress));
     EXPECT_EQ(row(c.y), expectedRow(lightBlue));
   }
 }
@@ -201,12 +187,10 @@ TEST_F(PredictionPanelNowLineTest, LineLiesOnTheChartScale) {
 TEST_F(PredictionPanelNowLineTest, NothingIsDrawnUntilTheSixthLiveStep) {
   for (float live : {0.0f, 1.0f, 5.0f}) {
     SCOPED_TRACE(testing::Message() << "liveCycles " << live);
-    s.liveCycles = live;
-    s.traceY = stored(0.11 * 3);
     const auto before = pixels();
-    drawNowLine(s, screen);
+    drawNowLineAt(stored(0.11 * 3), live);
     EXPECT_EQ(pixels(), before);
-    EXPECT_NEAR(s.traceY, 162.12, 0.005);
+    EXPECT_NEAR(trace.traceY, 162.12, 0.005);
   }
 }
 
@@ -216,9 +200,8 @@ TEST_F(PredictionPanelNowLineTest, FarOffProgressDrawsNothing) {
   host.clock.second = 1;
   for (float progress : {1e30f, -1e30f, nan, inf, -inf, 1.2f}) {
     SCOPED_TRACE(testing::Message() << "progress " << progress);
-    s.traceY = progress;
     const auto before = pixels();
-    drawNowLine(s, screen);
+    drawNowLineAt(progress);
     EXPECT_EQ(pixels(), before);
   }
 }

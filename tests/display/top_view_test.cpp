@@ -25,15 +25,15 @@ class TopViewTest : public PictureTest {
 };
 
 TEST_F(TopViewTest, SunAtZeroAngleGivesTheWorkedEndPoints) {
-  s.sun.sunAngle = 0;
-  drawTopViewBase(s, screen);
+  drawTopViewBase(layout, 0, jupiterColour, screen);
 
-  // The fields keep the last line drawn: the second zone line, 1.4 r left of
-  // the centre, from 150 units towards the Sun to 150 units away from it.
-  EXPECT_NEAR(s.lineX1, 192.56, 0.005);
-  EXPECT_NEAR(s.lineY1, 344.44, 0.005);
-  EXPECT_EQ(s.lineX2, s.lineX1);
-  EXPECT_NEAR(s.lineY2, 44.44, 0.005);
+  // The second zone line lies 1.4 r left of the centre and reaches from 150
+  // units towards the Sun to 150 units away from it.
+  const LineEnds second = sunLinesOf(layout, 0).zoneLines[1];
+  EXPECT_NEAR(second.x1, 192.56, 0.005);
+  EXPECT_NEAR(second.y1, 344.44, 0.005);
+  EXPECT_EQ(second.x2, second.x1);
+  EXPECT_NEAR(second.y2, 44.44, 0.005);
 
   // Barb ends 118 d -+ 4 n; the shaft lies under the later white Earth arrow.
   EXPECT_EQ(at(194, 312), yellow);
@@ -58,8 +58,7 @@ TEST_F(TopViewTest, SunAtZeroAngleGivesTheWorkedEndPoints) {
 // With the Sun straight up the arrow lies clear of the Earth arrow, so its
 // tip and the shaft's end show: the same lengths mirrored, 130 and 90 units.
 TEST_F(TopViewTest, SunArrowLengthsShowWhenTheSunIsOpposite) {
-  s.sun.sunAngle = s.pi;
-  drawTopViewBase(s, screen);
+  drawTopViewBase(layout, stored(3.14159265), jupiterColour, screen);
   for (int y = 64; y <= 104; ++y) EXPECT_EQ(at(200, y), yellow) << "y " << y;
   EXPECT_NE(at(200, 63), yellow);
   EXPECT_NE(at(200, 105), yellow);
@@ -69,8 +68,8 @@ TEST_F(TopViewTest, SunArrowLengthsShowWhenTheSunIsOpposite) {
 
 // 15 June 1993: the Sun lies a little to the left of the Earth's direction.
 TEST_F(TopViewTest, NonZeroSunAngleTurnsArrowAndZoneLines) {
-  s.sun.sunAngle = -0.18956f;
-  drawTopViewBase(s, screen);
+  const float sunAngle = -0.18956f;
+  drawTopViewBase(layout, sunAngle, jupiterColour, screen);
 
   // Tip (165.71, 322.12) and shaft end (176.26, 282.83).
   EXPECT_EQ(at(166, 322), yellow);
@@ -78,20 +77,20 @@ TEST_F(TopViewTest, NonZeroSunAngleTurnsArrowAndZoneLines) {
   EXPECT_NE(at(200, 322), yellow);
 
   // Second zone line: 150 d - r n to -150 d - r n.
-  EXPECT_NEAR(s.lineX1, 153.12, 0.01);
-  EXPECT_NEAR(s.lineY1, 340.76, 0.01);
-  EXPECT_NEAR(s.lineX2, 232.26, 0.01);
-  EXPECT_NEAR(s.lineY2, 46.13, 0.01);
+  const LineEnds second = sunLinesOf(layout, sunAngle).zoneLines[1];
+  EXPECT_NEAR(second.x1, 153.12, 0.01);
+  EXPECT_NEAR(second.y1, 340.76, 0.01);
+  EXPECT_NEAR(second.x2, 232.26, 0.01);
+  EXPECT_NEAR(second.y2, 46.13, 0.01);
   // It runs parallel to the Sun's direction, at Jupiter's true radius from the
   // centre, in the undistorted frame (horizontal distances over 1.4).
-  const double a = s.sun.sunAngle;
-  const double u = (double(s.lineX1) - 200) / 1.4, v = double(s.lineY1) - s.layout.topCentreY;
-  EXPECT_NEAR(u * std::cos(a) - v * std::sin(a), -s.layout.jupiterRadius / 1.1, 1e-4);
+  const double a = sunAngle;
+  const double u = (double(second.x1) - 200) / 1.4, v = double(second.y1) - layout.topCentreY;
+  EXPECT_NEAR(u * std::cos(a) - v * std::sin(a), -layout.jupiterRadius / 1.1, 1e-4);
 }
 
 TEST_F(TopViewTest, JupiterIsFilledWithRingAndCentreMark) {
-  s.sun.sunAngle = 0;
-  drawTopViewBase(s, screen);
+  drawTopViewBase(layout, 0, jupiterColour, screen);
   EXPECT_EQ(at(203, 194), lightRed);  // disk
   EXPECT_EQ(at(200, 194), lightRed);  // inside the centre mark
   EXPECT_EQ(at(199, 194), red);       // centre mark
@@ -103,7 +102,7 @@ TEST_F(TopViewTest, JupiterIsFilledWithRingAndCentreMark) {
 }
 
 TEST_F(TopViewTest, OrbitRadiiComeFromTheStoredScale) {
-  drawOrbits(s, screen);
+  drawOrbits(moons, layout, screen);
   const int centreRow = 194;  // topCentreY 194.44
   for (int radius : {43, 69, 111, 196}) {
     EXPECT_EQ(at(200 + radius, centreRow), lightBlue) << "radius " << radius;
@@ -116,56 +115,35 @@ TEST_F(TopViewTest, OrbitRadiiComeFromTheStoredScale) {
   EXPECT_GT(bluePixels(4, 0, 349), 0);
   EXPECT_GT(bluePixels(396, 0, 349), 0);
 
-  EXPECT_EQ(s.orbitRadiusPx, 196);
-  EXPECT_EQ(s.orbitIndex, 5);
-  EXPECT_EQ(s.orbitLimit, 4);
-  EXPECT_EQ(s.orbitStep, 1);
+  const float radii[] = {43, 69, 111, 196};
+  for (int moon = 1; moon <= moonCount; ++moon)
+    EXPECT_EQ(orbitRadiusPx(moons[moon], layout), radii[moon - 1]) << "moon " << moon;
   // The stored kmPerPixel lies a little below the exact scale, which lifts
   // Callisto's quotient just above 196. With the exact scale it falls just
   // below 196 (the double nearest 1.4 is below 1.4), as extended precision
   // shows; plain double arithmetic happens to round that quotient up to 196.
   const double exactScale = 1880000.0 * 2.5 / 350;
-  EXPECT_LT(double(s.layout.kmPerPixel), exactScale);
-  EXPECT_GT(1880000 * 1.4 / double(s.layout.kmPerPixel) - 196, 1e-6);
+  EXPECT_LT(double(layout.kmPerPixel), exactScale);
+  EXPECT_GT(1880000 * 1.4 / double(layout.kmPerPixel) - 196, 1e-6);
   if constexpr (std::numeric_limits<long double>::digits >= 64) {
     EXPECT_EQ(std::floor(1880000.0L * 1.4 / (1880000.0L * 2.5L / 350)), 195);
-  }
-}
-
-TEST_F(TopViewTest, OrbitLoopStaysWithinTheMoonTable) {
-  struct Case {
-    float moonCount;
-    int outermostRadius;  // 0: no circle
-  };
-  const Case cases[] = {{2, 69},
-                        {1e30f, 196},
-                        {std::numeric_limits<float>::quiet_NaN(), 0},
-                        {-std::numeric_limits<float>::infinity(), 0}};
-  for (const Case& c : cases) {
-    s = pictureSession();
-    screen.surface().fill(0);
-    s.moonCount = c.moonCount;
-    drawOrbits(s, screen);
-    for (int radius : {43, 69, 111, 196}) {
-      EXPECT_EQ(at(200 + radius, 194) == lightBlue, radius <= c.outermostRadius)
-          << "moonCount " << c.moonCount << " radius " << radius;
-    }
   }
 }
 
 class TopViewBoxTest : public PictureTest {
  protected:
   void SetUp() override {
-    drawStripBase(s, screen);  // the captured block that every redraw restores
-    s.track[2] = MoonTrack{150, 20, stored(double(s.layout.topCentreY) + 30)};
+    drawStrip();  // the captured block that every redraw restores
+    old = MoonTrack{150, 20, stored(double(layout.topCentreY) + 30)};
   }
+  MoonTrack old;
 };
 
 TEST_F(TopViewBoxTest, FirstCycleErasesTheStartPosition) {
-  s.track[2] = MoonTrack{};  // 10, 10, 10 as at program start
   paint(8, 8, 14, 14, white);
-  s.moonPosition = MoonPosition{150, 20, 224.44444f};
-  updateTopViewBox(s, screen, 2);
+  // From 10, 10, 10, as at program start.
+  updateTopViewBox(MoonTrack{}, MoonPosition{150, 20, 224.44444f}, moons[2], false, layout, sprite,
+                   screen);
   for (int y = 8; y <= 14; ++y) {
     for (int x = 8; x <= 14; ++x) {
       const bool erased = x >= 10 && x <= 12 && y >= 10 && y <= 12;
@@ -176,33 +154,29 @@ TEST_F(TopViewBoxTest, FirstCycleErasesTheStartPosition) {
 }
 
 TEST_F(TopViewBoxTest, BoxIsRedrawnOnlyWhenMovedOrOnAFixedDate) {
-  const MoonTrack old = s.track[2];
   struct Case {
     const char* name;
     MoonPosition now;
-    const char* mode;
+    bool fixedDate;
     bool redrawn;
   };
   const float nextTopY = std::nextafter(old.prevTopY, 1e9f);
   const Case cases[] = {
-      {"unmoved", {old.prevX, old.prevStripY, old.prevTopY}, "", false},
-      {"only the strip y differs", {old.prevX, 23, old.prevTopY}, "", false},
-      {"unmoved, other key text", {old.prevX, old.prevStripY, old.prevTopY}, "q", false},
-      {"unmoved, fixed date", {old.prevX, old.prevStripY, old.prevTopY}, "d", true},
-      {"x moved", {old.prevX + 5, old.prevStripY, old.prevTopY}, "", true},
-      {"top y one float step lower", {old.prevX, old.prevStripY, nextTopY}, "", true},
+      {"unmoved", {old.prevX, old.prevStripY, old.prevTopY}, false, false},
+      {"only the strip y differs", {old.prevX, 23, old.prevTopY}, false, false},
+      {"unmoved, fixed date", {old.prevX, old.prevStripY, old.prevTopY}, true, true},
+      {"x moved", {old.prevX + 5, old.prevStripY, old.prevTopY}, false, true},
+      {"top y one float step lower", {old.prevX, old.prevStripY, nextTopY}, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     screen.surface().fill(0);
-    drawStripBase(s, screen);
+    drawStrip();
     const auto cleanBlock = block(blockLeft, blockTop, blockRight, blockBottom);
     paint(150, 224, 152, 226, 7);  // the old box, as left on the screen
     paint(200, 16, 201, 17, 14);   // a leftover inside the strip's Jupiter block
     const auto before = pixels();
-    s.mode = c.mode;
-    s.moonPosition = c.now;
-    updateTopViewBox(s, screen, 2);
+    updateTopViewBox(old, c.now, moons[2], c.fixedDate, layout, sprite, screen);
     if (!c.redrawn) {
       EXPECT_EQ(pixels(), before);
       continue;

@@ -13,7 +13,7 @@ void drawMoonLegend(const SessionState& s, ScreenServices& screen) {
   // Four pixels wide and three high, one per text row (14 pixels apart).
   for (int i = 1; i <= moonCount; ++i) {
     const double top = 285.0 + 14.0 * (i - 1);
-    screen.fillBox(0, top, 3, top + 2, moonColourOf(s, i));
+    screen.fillBox(0, top, 3, top + 2, colourOf(s.moons[i]));
   }
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calendar/float_store.h"
+#include "numeric/stored.h"
 
 namespace {
 
@@ -19,73 +19,70 @@ constexpr int labelColumn = 77;
 // bounds the day-row loop whatever forecastDays holds.
 constexpr float lastDayRow = 9;
 
-double chartY(const SessionState& s, double progress) {
-  const double sc = s.layout.stripCentreY;
-  return 2 * sc + ((double(s.layout.screenHeight) - 4 * sc) - 20) * progress + 40;
+double chartY(const ScreenLayout& layout, double progress) {
+  const double sc = layout.stripCentreY;
+  return 2 * sc + ((double(layout.screenHeight) - 4 * sc) - 20) * progress + 40;
 }
 
 }  // namespace
 
 // The rows are drawn after the bar and cross it; the labels wrap once at the
 // month's end, which seven days never pass twice.
-void drawPredictionPanel(SessionState& s, ScreenServices& screen) {
-  const double sc = s.layout.stripCentreY;
-  const double cx = s.layout.centreX;
-  const double barHalfWidth = double(s.layout.jupiterRadius) * 0.45 / 1.1;
-  s.barX = stored(0.45 * double(s.moons[4].orbitKm) * 1.4 / double(s.layout.kmPerPixel) + 2.1 * cx);
-  s.traceY = stored(15 + 2 * sc);
-  s.prevTraceY = stored(2 * sc + ((double(s.layout.screenHeight) - 5 * sc) - 20) * 0.88 + 30);
-  screen.drawBox(s.barX + barHalfWidth, s.traceY, s.barX - barHalfWidth, s.prevTraceY, barColour);
-  screen.floodFill(s.barX, 10 + double(s.traceY), barColour, barColour);
+void drawPredictionPanel(const ScreenLayout& layout, float outerOrbitKm, float forecastDays,
+                         const UtDateTime& start, PanelTrace& trace, ScreenServices& screen) {
+  const double sc = layout.stripCentreY;
+  const double cx = layout.centreX;
+  const double height = layout.screenHeight;
+  const double barHalfWidth = double(layout.jupiterRadius) * 0.45 / 1.1;
+  const float barX =
+      stored(0.45 * double(outerOrbitKm) * 1.4 / double(layout.kmPerPixel) + 2.1 * cx);
+  const float barTop = stored(15 + 2 * sc);
+  trace.prevTraceY = stored(2 * sc + ((height - 5 * sc) - 20) * 0.88 + 30);
+  screen.drawBox(barX + barHalfWidth, barTop, barX - barHalfWidth, trace.prevTraceY, barColour);
+  screen.floodFill(barX, 10 + double(barTop), barColour, barColour);
 
-  s.dayRowLimit = s.forecastDays;
-  s.dayRowStep = 1;
-  for (s.dayRow = 0; s.dayRow <= s.dayRowLimit && s.dayRow <= lastDayRow;
-       s.dayRow = stored(double(s.dayRow) + s.dayRowStep)) {
-    s.traceX1 = stored(2.1 * cx);
-    s.traceX2 = stored(3 * cx);
-    s.traceY = stored(
-        2 * sc + (0.11 * double(s.dayRow)) * ((double(s.layout.screenHeight) - 4 * sc) - 20) + 40);
-    screen.drawLine(s.traceX1, s.traceY, s.traceX2, s.traceY, dayRowColour);
-    s.dayLabel = stored(double(s.dayRow) + s.ut.day);
-    if (s.dayLabel > s.ut.daysInMonth) s.dayLabel = stored(double(s.dayLabel) - s.ut.daysInMonth);
+  const float rowX1 = stored(2.1 * cx);
+  const float rowX2 = stored(3 * cx);
+  for (float dayRow = 0; dayRow <= forecastDays && dayRow <= lastDayRow;
+       dayRow = stored(double(dayRow) + 1)) {
+    const float rowY = stored(2 * sc + (0.11 * double(dayRow)) * ((height - 4 * sc) - 20) + 40);
+    screen.drawLine(rowX1, rowY, rowX2, rowY, dayRowColour);
+    float dayLabel = stored(double(dayRow) + start.day);
+    if (dayLabel > start.daysInMonth) dayLabel = stored(double(dayLabel) - start.daysInMonth);
     // dayRow is a whole number from 0 to lastDayRow here, so the row is 6..24.
-    screen.locate(static_cast<int>(2 * double(s.dayRow) + 6), labelColumn);
-    screen.printNumber(s.dayLabel);
+    screen.locate(static_cast<int>(2 * double(dayRow) + 6), labelColumn);
+    screen.printNumber(dayLabel);
     screen.newLine();
   }
 }
 
-// On entry traceY holds the forecast's progress; it leaves as this cycle's y.
 // The first cycle of a forecast only sets the point that cycle 2 starts from.
-void drawTraceSegment(SessionState& s, ScreenServices& screen, int moon) {
-  if (moon < 1 || moon > moonCount) return;
-  const double cx = s.layout.centreX;
-  s.traceY = stored(chartY(s, s.traceY));
-  s.traceX1 = stored(double(s.moonPosition.x) * 0.45 + cx * 2.1);
-  s.traceX2 = stored(double(s.track[moon].prevX) * 0.45 + cx * 2.1);
-  if (s.stepCount > 1) {
-    screen.drawLine(s.traceX1, s.traceY, s.traceX2, s.prevTraceY, moonColourOf(s, moon));
-  }
+void drawTraceSegment(const ScreenLayout& layout, float progress, const MoonPosition& now,
+                      const MoonTrack& last, float stepCount, int colour, PanelTrace& trace,
+                      ScreenServices& screen) {
+  const double cx = layout.centreX;
+  trace.traceY = stored(chartY(layout, progress));
+  const float x = stored(double(now.x) * 0.45 + cx * 2.1);
+  const float prevX = stored(double(last.prevX) * 0.45 + cx * 2.1);
+  if (stepCount > 1) screen.drawLine(x, trace.traceY, prevX, trace.prevTraceY, colour);
 }
 
 // Blinks with the clock's seconds: black on even, light blue on odd. The clock
 // is read here on its own, apart from the live fill of the UT moment. Drawn in
 // black it wipes whatever lies under it, on purpose.
-void drawNowLine(SessionState& s, ScreenServices& screen) {
-  const double cx = s.layout.centreX;
-  s.traceY = stored(chartY(s, s.traceY));
-  s.traceX1 = stored(cx * 2.05);
-  s.traceX2 = stored(cx * 3.05);
+void drawNowLine(const ScreenLayout& layout, float progress, float liveCycles, PanelTrace& trace,
+                 ScreenServices& screen) {
+  const double cx = layout.centreX;
+  trace.traceY = stored(chartY(layout, progress));
+  const float x1 = stored(cx * 2.05);
+  const float x2 = stored(cx * 3.05);
   const std::string time = screen.readClockTime();
-  s.secondDigitCode = time.size() >= 8 ? static_cast<unsigned char>(time[7]) : 0;
-  const double half = double(s.secondDigitCode) / 2;
-  s.nowLineColour = half == basicInt(half) ? 0 : nowLineLit;
-  if (s.liveCycles > 5) {
-    screen.drawLine(s.traceX1, s.traceY, s.traceX2, s.traceY, static_cast<int>(s.nowLineColour));
-  }
+  const float secondDigitCode = time.size() >= 8 ? static_cast<unsigned char>(time[7]) : 0;
+  const double half = double(secondDigitCode) / 2;
+  const int colour = half == basicInt(half) ? 0 : nowLineLit;
+  if (liveCycles > 5) screen.drawLine(x1, trace.traceY, x2, trace.traceY, colour);
 }
 
 // Every moon's pass of a cycle computes the same traceY, so this is the
 // cycle's point for all four tracks.
-void rememberTraceY(SessionState& s) { s.prevTraceY = s.traceY; }
+void rememberTraceY(PanelTrace& trace) { trace.prevTraceY = trace.traceY; }

@@ -1,5 +1,6 @@
 #pragma once
-// Every stored value of the program is an IEEE single; expressions are
+// The float rule that calendar, ephemeris, pictures and program driver share:
+// every stored value of the program is an IEEE single; expressions are
 // evaluated in double and rounded only when stored. `stored` marks each store.
 #include <cmath>
 
