@@ -9,9 +9,9 @@
 // hour), so every conjunction leaves its own minimum among the samples of
 // those distances. A stretch longer than the step always shows as a change
 // between samples; a shorter one (a grazing pass, as short as a few seconds)
-// lies around its conjunction, so every sampled minimum that comes within one
-// step's motion of the limb is refined to the true minimum and that instant
-// is added to the samples before the changes are looked for.
+// lies around its conjunction, so every sampled minimum outside the disk but
+// within one step's motion of the limb is refined to the true minimum and
+// that instant is added to the samples before the changes are looked for.
 #include "phenomena/moon_events.h"
 
 #include <algorithm>
@@ -94,7 +94,8 @@ std::vector<Sample> samplesFor(const PlanetTrack& track, int moon, double from, 
       auto r = [&](std::size_t j) {
         return sun ? samples[j].view.sunLineRadii : samples[j].view.earthLineRadii;
       };
-      if (r(i) <= r(i - 1) && r(i) < r(i + 1) && r(i) < nearLimb) {
+      // A sample inside the disk already brackets both crossings.
+      if (r(i) <= r(i - 1) && r(i) < r(i + 1) && r(i) >= 1 && r(i) < nearLimb) {
         minima.push_back(closestApproach(track, moon, samples[i - 1].utc, samples[i + 1].utc, sun));
       }
     }
