@@ -65,7 +65,7 @@ PlanetTrack trackFor(double fromUtc, double toUtc) {
 Sample closestApproach(const PlanetTrack& track, int moon, double lo, double hi, bool sun) {
   const double g = (std::sqrt(5.0) - 1) / 2;
   auto radii = [&](double t) {
-    const MoonView v = viewMoon(track, moon, t);
+    const MoonView v = viewMoon(track, moon, t, false);
     return sun ? v.sunLineRadii : v.earthLineRadii;
   };
   double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
@@ -109,13 +109,14 @@ std::vector<Sample> samplesFor(const PlanetTrack& track, int moon, double from, 
 // The instant, to the second, where `kind` changes between lo and hi.
 Sample changeBetween(const PlanetTrack& track, int moon, EventKind kind, Sample lo, Sample hi) {
   const bool before = stateOf(lo.view, kind);
+  const bool withShadow = kind == EventKind::shadowTransit;
   while (hi.utc - lo.utc > 0.5) {
     const double mid = (lo.utc + hi.utc) / 2;
-    Sample s{mid, viewMoon(track, moon, mid)};
+    Sample s{mid, viewMoon(track, moon, mid, withShadow)};
     (stateOf(s.view, kind) == before ? lo : hi) = s;
   }
   const double at = (lo.utc + hi.utc) / 2;
-  return {at, viewMoon(track, moon, at)};
+  return {at, viewMoon(track, moon, at, withShadow)};
 }
 
 // An occultation while the moon is eclipsed, or an eclipse while it is

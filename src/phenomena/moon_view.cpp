@@ -50,7 +50,7 @@ Vec3 jupiter::northPole(double ttDays) {
   return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
-MoonView viewMoon(const PlanetTrack& track, int moon, double utc) {
+MoonView viewMoon(const PlanetTrack& track, int moon, double utc, bool withShadow) {
   const double tt = ttDaysSinceJ2000(utc);
   const Vec3 earth = track.earth(tt).position;
   // Jupiter as seen: where it was when the light left it.
@@ -69,10 +69,6 @@ MoonView viewMoon(const PlanetTrack& track, int moon, double utc) {
   const Vec3 moonHelio = jup.position + seen;
   const double sunlightLag = (norm(moonHelio) - norm(jup.position)) / lightAuPerDay;
   const Vec3 lit = moonPos + sunlightLag * jup.velocity;
-  // The shadow on the cloud tops seen now was cast by the moon this much earlier.
-  const double shadowLag = (norm(jup.position) - norm(jup.position + near)) / lightAuPerDay;
-  const Vec3 caster =
-      l12MoonPosition(moon, tt - jupiterLight - shadowLag) - shadowLag * jup.velocity;
 
   MoonView view;
   view.pole = jupiter::northPole(tt - jupiterLight);
@@ -92,6 +88,11 @@ MoonView viewMoon(const PlanetTrack& track, int moon, double utc) {
   const Pass fromSun = pass(sunRel, stretch(kmPerAu * lit));
   view.sunLineRadii = fromSun.closestKm / a;
   view.inShadow = fromSun.closestKm < a && fromSun.closestS < 1;
+  if (!withShadow) return view;
+  // The shadow on the cloud tops seen now was cast by the moon this much earlier.
+  const double shadowLag = (norm(jup.position) - norm(jup.position + near)) / lightAuPerDay;
+  const Vec3 caster =
+      l12MoonPosition(moon, tt - jupiterLight - shadowLag) - shadowLag * jup.velocity;
   const Pass shadow = pass(sunRel, stretch(kmPerAu * caster));
   if (shadow.closestKm < a && shadow.closestS > 1) {
     const Vec3 spot = shadow.firstHit;

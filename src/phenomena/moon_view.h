@@ -39,4 +39,5 @@ struct MoonView {
 };
 
 // Moon 0..3 at `utc` (POSIX seconds); the track must cover the instant.
-MoonView viewMoon(const PlanetTrack& track, int moon, double utc);
+// Without `withShadow`, shadowOnDisk is left false (saves a third of the work).
+MoonView viewMoon(const PlanetTrack& track, int moon, double utc, bool withShadow = true);

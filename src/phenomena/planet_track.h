@@ -1,8 +1,9 @@
 #pragma once
 // The Earth's and Jupiter's heliocentric motion over a span, from ERFA
-// (eraEpv00 for the Earth, eraPlan94 for Jupiter), sampled once a day and
-// interpolated. ERFA's series cost far more than the moons' series, and a
-// cubic Hermite interpolation over one day stays within 0.1 km of them.
+// (eraEpv00 for the Earth, eraPlan94 for Jupiter), sampled every two days and
+// interpolated. ERFA's Earth costs a hundred times the moons' series; a cubic
+// Hermite interpolation over two days stays within 1 km of it, which moves
+// the moons on the sky by less than a metre.
 #include <vector>
 
 #include "phenomena/vec3.h"
