@@ -3,6 +3,7 @@
 // The package keeps the series in a private constant, so this script reads
 // the figures out of the package's source text; no code of it is used.
 //   cd tools/phenomena && npm install && node make_l12_table.js ../../src/phenomena/l12_coefficients.cpp
+//   clang-format -i ../../src/phenomena/l12_coefficients.cpp
 'use strict';
 const fs = require('fs');
 const path = require('path');
