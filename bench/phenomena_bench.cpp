@@ -1,0 +1,20 @@
+// How long the moon events take: a month and a year of events, one instant's places.
+#include <benchmark/benchmark.h>
+
+#include "phenomena/moon_events.h"
+
+namespace {
+constexpr UtcSeconds start2025 = 1735689600;  // 2025-01-01 00:00 UTC
+constexpr UtcSeconds day = 86400;
+
+void BM_MoonEvents(benchmark::State& state) {
+  const UtcSeconds span = state.range(0) * day;
+  for (auto _ : state) benchmark::DoNotOptimize(findMoonEvents(start2025, start2025 + span));
+}
+BENCHMARK(BM_MoonEvents)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+
+void BM_MoonPlaces(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(moonPlacesAt(start2025));
+}
+BENCHMARK(BM_MoonPlaces)->Unit(benchmark::kMicrosecond);
+}  // namespace

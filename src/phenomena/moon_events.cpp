@@ -1,0 +1,179 @@
+// The search for the moons' events. Each moon's geometry is sampled at a
+// fixed step and every change of state between two samples is refined by
+// bisection to one second.
+//
+// Why no event is missed: a state (in front of the disk, behind it, in the
+// shadow, shadow on the disk) holds over one stretch of time around a
+// conjunction, where the line of sight or the line of sunlight passes closest
+// to Jupiter's centre. The step is 1/40 of the moon's orbit or less (Io one
+// hour), so every conjunction leaves its own minimum among the samples of
+// those distances. A stretch longer than the step always shows as a change
+// between samples; a shorter one (a grazing pass, as short as a few seconds)
+// lies around its conjunction, so every sampled minimum outside the disk but
+// within one step's motion of the limb is refined to the true minimum and
+// that instant is added to the samples before the changes are looked for.
+#include "phenomena/moon_events.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "phenomena/moon_view.h"
+#include "phenomena/time_scales.h"
+
+namespace {
+constexpr UtcSeconds rangeStart = -5364662400;  // 1800-01-01 00:00 UTC
+constexpr UtcSeconds rangeEnd = 7258118400;     // 2200-01-01 00:00 UTC
+constexpr double secondsPerDay = 86400.0;
+
+// Sample step and the fastest motion of the moon across the sky, in Jupiter
+// radii per step (orbital speed 17.3, 13.7, 10.9, 8.2 km/s, with 10 % spare).
+constexpr double stepSeconds[4] = {3600, 7200, 14400, 28800};
+constexpr double orbitSpeedKmS[4] = {17.4, 13.8, 11.0, 8.3};
+double limbMarginRadii(int moon) {
+  return 1.1 * orbitSpeedKmS[moon] * stepSeconds[moon] / jupiter::equatorialRadiusKm;
+}
+
+constexpr EventKind kinds[4] = {EventKind::transit, EventKind::shadowTransit,
+                                EventKind::occultation, EventKind::eclipse};
+
+bool stateOf(const MoonView& v, EventKind kind) {
+  switch (kind) {
+    case EventKind::transit:
+      return v.inFrontOfDisk;
+    case EventKind::shadowTransit:
+      return v.shadowOnDisk;
+    case EventKind::occultation:
+      return v.behindDisk;
+    case EventKind::eclipse:
+      return v.inShadow;
+  }
+  return false;
+}
+
+struct Sample {
+  double utc = 0;
+  MoonView view;
+};
+
+PlanetTrack trackFor(double fromUtc, double toUtc) {
+  // Jupiter is seen up to an hour in the past; one day either side is plenty.
+  return PlanetTrack(ttDaysSinceJ2000(fromUtc) - 1, ttDaysSinceJ2000(toUtc) + 1);
+}
+
+// The instant in [lo, hi] where the line passes closest to Jupiter (golden section).
+Sample closestApproach(const PlanetTrack& track, int moon, double lo, double hi, bool sun) {
+  const double g = (std::sqrt(5.0) - 1) / 2;
+  auto radii = [&](double t) {
+    const MoonView v = viewMoon(track, moon, t, false);
+    return sun ? v.sunLineRadii : v.earthLineRadii;
+  };
+  double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+  double f1 = radii(x1), f2 = radii(x2);
+  while (hi - lo > 1) {
+    if (f1 < f2) {
+      hi = x2, x2 = x1, f2 = f1, x1 = hi - g * (hi - lo), f1 = radii(x1);
+    } else {
+      lo = x1, x1 = x2, f1 = f2, x2 = lo + g * (hi - lo), f2 = radii(x2);
+    }
+  }
+  const double t = (lo + hi) / 2;
+  return {t, viewMoon(track, moon, t)};
+}
+
+std::vector<Sample> samplesFor(const PlanetTrack& track, int moon, double from, double to) {
+  const double step = stepSeconds[moon];
+  std::vector<Sample> samples;
+  for (double t = from - step; t < to + 2 * step; t += step) {
+    samples.push_back({t, viewMoon(track, moon, t)});
+  }
+  const double nearLimb = 1 + limbMarginRadii(moon);
+  std::vector<Sample> minima;
+  for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
+    for (bool sun : {false, true}) {
+      auto r = [&](std::size_t j) {
+        return sun ? samples[j].view.sunLineRadii : samples[j].view.earthLineRadii;
+      };
+      // A sample inside the disk already brackets both crossings.
+      if (r(i) <= r(i - 1) && r(i) < r(i + 1) && r(i) >= 1 && r(i) < nearLimb) {
+        minima.push_back(closestApproach(track, moon, samples[i - 1].utc, samples[i + 1].utc, sun));
+      }
+    }
+  }
+  samples.insert(samples.end(), minima.begin(), minima.end());
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& x, const Sample& y) { return x.utc < y.utc; });
+  return samples;
+}
+
+// The instant, to the second, where `kind` changes between lo and hi.
+Sample changeBetween(const PlanetTrack& track, int moon, EventKind kind, Sample lo, Sample hi) {
+  const bool before = stateOf(lo.view, kind);
+  const bool withShadow = kind == EventKind::shadowTransit;
+  while (hi.utc - lo.utc > 0.5) {
+    const double mid = (lo.utc + hi.utc) / 2;
+    Sample s{mid, viewMoon(track, moon, mid, withShadow)};
+    (stateOf(s.view, kind) == before ? lo : hi) = s;
+  }
+  const double at = (lo.utc + hi.utc) / 2;
+  return {at, viewMoon(track, moon, at, withShadow)};
+}
+
+// An occultation while the moon is eclipsed, or an eclipse while it is
+// hidden, cannot be seen and is not listed.
+bool visible(EventKind kind, const MoonView& v) {
+  if (kind == EventKind::occultation) return !v.inShadow;
+  if (kind == EventKind::eclipse) return !v.behindDisk;
+  return true;
+}
+
+bool inRange(UtcSeconds t) { return t >= rangeStart && t < rangeEnd; }
+}  // namespace
+
+UtcSeconds eventRangeStart() { return rangeStart; }
+UtcSeconds eventRangeEnd() { return rangeEnd; }
+
+std::optional<std::vector<MoonEvent>> findMoonEvents(UtcSeconds from, UtcSeconds to) {
+  if (from >= to || !inRange(from) || to > rangeEnd) return std::nullopt;
+  const double first = static_cast<double>(from), last = static_cast<double>(to);
+  const PlanetTrack track = trackFor(first - secondsPerDay, last + secondsPerDay);
+  std::vector<MoonEvent> events;
+  for (int moon = 0; moon < 4; ++moon) {
+    const std::vector<Sample> samples = samplesFor(track, moon, first, last);
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+      for (EventKind kind : kinds) {
+        const bool before = stateOf(samples[i].view, kind);
+        if (before == stateOf(samples[i + 1].view, kind)) continue;
+        const Sample at = changeBetween(track, moon, kind, samples[i], samples[i + 1]);
+        const UtcSeconds second = static_cast<UtcSeconds>(std::llround(at.utc));
+        if (second < from || second >= to || !visible(kind, at.view)) continue;
+        events.push_back({moon, kind, !before, second});
+      }
+    }
+  }
+  std::sort(events.begin(), events.end(), [](const MoonEvent& x, const MoonEvent& y) {
+    return std::tuple(x.at, x.moon, static_cast<int>(x.kind), !x.begins) <
+           std::tuple(y.at, y.moon, static_cast<int>(y.kind), !y.begins);
+  });
+  return events;
+}
+
+std::optional<std::array<MoonPlace, 4>> moonPlacesAt(UtcSeconds at) {
+  if (!inRange(at)) return std::nullopt;
+  const double t = static_cast<double>(at);
+  const PlanetTrack track = trackFor(t, t);
+  std::array<MoonPlace, 4> places;
+  for (int moon = 0; moon < 4; ++moon) {
+    const MoonView v = viewMoon(track, moon, t);
+    const Vec3 north = unit(v.pole - dot(v.pole, v.lineOfSight) * v.lineOfSight);
+    const Vec3 east = cross(north, v.lineOfSight);
+    places[moon] = {moon,
+                    dot(v.offsetKm, east) / jupiter::equatorialRadiusKm,
+                    dot(v.offsetKm, north) / jupiter::equatorialRadiusKm,
+                    v.inFrontOfDisk,
+                    v.behindDisk,
+                    v.inShadow,
+                    v.shadowOnDisk};
+  }
+  return places;
+}

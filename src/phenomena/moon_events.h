@@ -1,0 +1,23 @@
+#pragma once
+// The events of the four Galilean moons and their places, for any instant in
+// the span below. Pure: no clock, no files.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "phenomena/moon_event.h"
+
+// The span the events computation covers: instants t with
+// eventRangeStart() <= t < eventRangeEnd(). The moon theory and ERFA's
+// planetary series are used across 1800-2200; before 1960 UTC is taken to be
+// UT1 and the time scales follow a published Delta T polynomial.
+UtcSeconds eventRangeStart();  // 1800-01-01 00:00 UTC
+UtcSeconds eventRangeEnd();    // 2200-01-01 00:00 UTC
+
+// Every event with from <= at < to, sorted by `at` (ties: moon, then kind,
+// then begins first). Empty optional when [from, to) is not inside the range
+// or from >= to.
+std::optional<std::vector<MoonEvent>> findMoonEvents(UtcSeconds from, UtcSeconds to);
+
+// The four moons' places at `at`, Io first. Empty optional outside the range.
+std::optional<std::array<MoonPlace, 4>> moonPlacesAt(UtcSeconds at);

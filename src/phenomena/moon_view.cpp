@@ -1,0 +1,102 @@
+#include "phenomena/moon_view.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "phenomena/l12_theory.h"
+#include "phenomena/time_scales.h"
+
+namespace {
+constexpr double kmPerAu = 149597870.7;
+constexpr double lightAuPerDay = 299792.458 * 86400.0 / kmPerAu;
+constexpr double a = jupiter::equatorialRadiusKm;
+constexpr double degree = std::numbers::pi / 180;
+
+// Jupiter's spheroid becomes a sphere of radius `a` when every point is
+// stretched along the pole by a / b. Lines stay lines and tangency stays
+// tangency, so limb and shadow tests are tests against a sphere.
+struct Stretch {
+  Vec3 pole;
+  Vec3 operator()(Vec3 v) const {
+    return v + ((jupiter::equatorialRadiusKm / jupiter::polarRadiusKm - 1) * dot(v, pole)) * pole;
+  }
+};
+
+// The line from `from` through `through`, points from + s (through - from).
+struct Pass {
+  double closestKm = 0;  // distance of the line from Jupiter's centre
+  double closestS = 0;   // s of the point nearest the centre; through is at s = 1
+  Vec3 firstHit;         // where the line first meets the sphere, if it does
+};
+
+Pass pass(Vec3 from, Vec3 through) {
+  const Vec3 w = through - from;
+  const double ww = dot(w, w);
+  Pass p;
+  p.closestS = -dot(from, w) / ww;
+  p.closestKm = norm(from + p.closestS * w);
+  if (p.closestKm < a) {
+    const double back = std::sqrt((a * a - p.closestKm * p.closestKm) / ww);
+    p.firstHit = from + (p.closestS - back) * w;
+  }
+  return p;
+}
+}  // namespace
+
+Vec3 jupiter::northPole(double ttDays) {
+  const double t = ttDays / 36525;
+  const double ra = (268.056595 - 0.006499 * t) * degree;
+  const double dec = (64.495303 + 0.002413 * t) * degree;
+  return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}
+
+MoonView viewMoon(const PlanetTrack& track, int moon, double utc, bool withShadow) {
+  const double tt = ttDaysSinceJ2000(utc);
+  const Vec3 earth = track.earth(tt).position;
+  // Jupiter as seen: where it was when the light left it.
+  double jupiterLight = 0;
+  PosVel jup = track.jupiter(tt);
+  for (int i = 0; i < 3; ++i) {
+    jupiterLight = norm(jup.position - earth) / lightAuPerDay;
+    jup = track.jupiter(tt - jupiterLight);
+  }
+  const Vec3 near = l12MoonPosition(moon, tt - jupiterLight);
+  // The moon as seen: its own light time differs from Jupiter's by up to 6 s.
+  const double moonLight = norm(jup.position + near - earth) / lightAuPerDay;
+  const Vec3 moonPos = l12MoonPosition(moon, tt - moonLight);
+  const Vec3 seen = moonPos + (jupiterLight - moonLight) * jup.velocity;
+  // Sunlight reaching the moon passed Jupiter this much earlier (negative: later).
+  const Vec3 moonHelio = jup.position + seen;
+  const double sunlightLag = (norm(moonHelio) - norm(jup.position)) / lightAuPerDay;
+  const Vec3 lit = moonPos + sunlightLag * jup.velocity;
+
+  MoonView view;
+  view.pole = jupiter::northPole(tt - jupiterLight);
+  view.lineOfSight = unit(jup.position - earth);
+  view.offsetKm = kmPerAu * seen;
+  const Stretch stretch{view.pole};
+  const Vec3 earthRel = stretch(kmPerAu * (earth - jup.position));
+  const Vec3 sunRel = stretch(-kmPerAu * jup.position);
+
+  const Pass fromEarth = pass(earthRel, stretch(view.offsetKm));
+  view.earthLineRadii = fromEarth.closestKm / a;
+  if (fromEarth.closestKm < a) {
+    view.behindDisk = fromEarth.closestS < 1;
+    const Vec3 spot = fromEarth.firstHit;  // the cloud tops behind the moon
+    view.inFrontOfDisk = !view.behindDisk && dot(spot, sunRel - spot) > 0;
+  }
+  const Pass fromSun = pass(sunRel, stretch(kmPerAu * lit));
+  view.sunLineRadii = fromSun.closestKm / a;
+  view.inShadow = fromSun.closestKm < a && fromSun.closestS < 1;
+  if (!withShadow) return view;
+  // The shadow on the cloud tops seen now was cast by the moon this much earlier.
+  const double shadowLag = (norm(jup.position) - norm(jup.position + near)) / lightAuPerDay;
+  const Vec3 caster =
+      l12MoonPosition(moon, tt - jupiterLight - shadowLag) - shadowLag * jup.velocity;
+  const Pass shadow = pass(sunRel, stretch(kmPerAu * caster));
+  if (shadow.closestKm < a && shadow.closestS > 1) {
+    const Vec3 spot = shadow.firstHit;
+    view.shadowOnDisk = dot(spot, earthRel - spot) > 0;
+  }
+  return view;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// One moon as seen from the Earth and lit by the Sun at one instant: whether
+// it is in front of Jupiter's lit disk, behind the disk, in Jupiter's shadow,
+// or casting its shadow on the part of the disk that the Earth sees.
+//
+// Light time is applied to Jupiter and to each moon on its own (the moon is
+// seen where it was when its light left it), to the sunlight between Jupiter
+// and the moon (the shadow's light time), and to the sunlight between the
+// moon and Jupiter's cloud tops for the moon's shadow. Jupiter is the oblate
+// spheroid of the IAU, its pole from the IAU working group on cartographic
+// coordinates. The shadow's edge is the cone from the Sun's centre through
+// Jupiter's limb: the middle between umbra and penumbra.
+#include "phenomena/planet_track.h"
+#include "phenomena/vec3.h"
+
+namespace jupiter {
+constexpr double equatorialRadiusKm = 71492.0;
+constexpr double polarRadiusKm = 66854.0;
+// Unit vector of Jupiter's north pole, J2000 equatorial axes, at ttDays since
+// J2000.0 (IAU WGCCRE 2015: alpha0 = 268.056595 - 0.006499 T,
+// delta0 = 64.495303 + 0.002413 T, T in Julian centuries; the periodic terms,
+// below 0.003 degrees, are left out).
+Vec3 northPole(double ttDays);
+}  // namespace jupiter
+
+struct MoonView {
+  bool inFrontOfDisk = false;  // the moon's centre is in front of the lit part of the disk
+  bool behindDisk = false;     // the disk hides the moon's centre
+  bool inShadow = false;       // the moon's centre is in Jupiter's shadow
+  bool shadowOnDisk = false;   // the centre of its shadow is on the disk as the Earth sees it
+  // How far the line of sight (from the Earth) and the line of sunlight pass
+  // from Jupiter's centre, in radii of the disk (1 at the limb); the moon's
+  // events happen near the minima of these.
+  double earthLineRadii = 0;
+  double sunLineRadii = 0;
+  Vec3 offsetKm;     // the moon relative to Jupiter as seen, J2000 equatorial, km
+  Vec3 lineOfSight;  // unit vector from the Earth to Jupiter
+  Vec3 pole;         // Jupiter's north pole
+};
+
+// Moon 0..3 at `utc` (POSIX seconds); the track must cover the instant.
+// Without `withShadow`, shadowOnDisk is left false (saves a third of the work).
+MoonView viewMoon(const PlanetTrack& track, int moon, double utc, bool withShadow = true);
