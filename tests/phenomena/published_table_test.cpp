@@ -17,17 +17,25 @@ using namespace phenomena_test;
 UtcSeconds toMinute(UtcSeconds t) { return (t + 30) / 60 * 60; }
 
 struct KeptTable {
-  const char* name;               // the test's name
-  const char* file;               // in tests/phenomena/data
-  const char* skipped = nullptr;  // why the table is not yet asked for
+  const char* name;  // the test's name
+  const char* file;  // in tests/phenomena/data
+  // Events known to be further off than a minute, with the margin they get
+  // instead and why: everything else in the table still gets the minute.
+  const char* knownOffCodes = "";  // blank-separated codes, e.g. "IV.Ec.D IV.Ec.R"
+  long knownOffSeconds = 60;
+  const char* knownOffWhy = "";
 };
+
+bool isKnownOff(const KeptTable& table, const std::string& code) {
+  const std::string codes = std::string(" ") + table.knownOffCodes + " ";
+  return codes.find(" " + code + " ") != std::string::npos;
+}
 
 void PrintTo(const KeptTable& t, std::ostream* os) { *os << t.file; }
 
 class PublishedTables : public ::testing::TestWithParam<KeptTable> {};
 
 TEST_P(PublishedTables, EveryEventWithinAMinuteNoneMissingNoneExtra) {
-  if (GetParam().skipped) GTEST_SKIP() << GetParam().skipped;
   const std::string file = GetParam().file;
   const PublishedTable table =
       readTable(std::string(TALVORIN_SOURCE_DIR) + "/tests/phenomena/data/" + file);
@@ -49,8 +57,10 @@ TEST_P(PublishedTables, EveryEventWithinAMinuteNoneMissingNoneExtra) {
     ASSERT_GE(best, 0) << "missing " << published.code << " at " << published.at;
     used[best] = true;
     const UtcSeconds at = (*found)[best].at;
-    EXPECT_LE(std::llabs(toMinute(at) - published.at), 60)
-        << published.code << " published " << published.at << ", found " << at;
+    const bool knownOff = isKnownOff(GetParam(), published.code);
+    EXPECT_LE(std::llabs(toMinute(at) - published.at), knownOff ? GetParam().knownOffSeconds : 60)
+        << published.code << " published " << published.at << ", found " << at
+        << (knownOff ? GetParam().knownOffWhy : "");
     worstSeconds = std::max<long>(worstSeconds, std::llabs(at - published.at));
   }
   for (std::size_t i = 0; i < found->size(); ++i) {
@@ -60,14 +70,15 @@ TEST_P(PublishedTables, EveryEventWithinAMinuteNoneMissingNoneExtra) {
                                   std::to_string(worstSeconds));
 }
 
-constexpr const char* callisto2014 =
-    "Callisto's eclipse of 2014-03-03 comes 101 s and 94 s before the published "
-    "minutes, every other event of the table within the minute; see "
-    "tests/phenomena/data/README.md";
+// Callisto's eclipse of 2014-03-03 comes 101 s and 94 s before the published
+// minutes (its occultation that night 42 s and 61 s early): most likely the
+// truncated series' error in Callisto's place along its orbit. See
+// tests/phenomena/data/README.md.
+constexpr const char* callisto2014 = " (Callisto 2014-03-03: known to be up to 2 minutes early)";
 
 INSTANTIATE_TEST_SUITE_P(Kept, PublishedTables,
                          ::testing::Values(KeptTable{"March2014", "sky_telescope_2014_03.txt",
-                                                     callisto2014},
+                                                     "IV.Ec.D IV.Ec.R", 120, callisto2014},
                                            KeptTable{"January2016", "imcce_2016_01.txt"},
                                            KeptTable{"January2019", "sky_telescope_2019_01.txt"}),
                          [](const auto& info) { return std::string(info.param.name); });
