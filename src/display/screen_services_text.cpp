@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "display/font.h"
@@ -97,14 +99,25 @@ void ScreenServices::writeChar(unsigned char ch) {
   ++column_;
 }
 
+// Row by row, eight pixels at once: the glyph's pixels in the foreground, the
+// rest of the cell black. A row that already shows this is not written, so
+// text drawn again over itself changes nothing. Every cell of the 80 x 25
+// grid lies wholly on the surface; nothing else is drawn.
 void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
+  if (row < 1 || row > textRows || col < 1 || col > textColumns) return;
   const Glyph& glyph = glyphFor(ch);
-  const int left = cellWidth * (col - 1);
-  const int top = cellHeight * (row - 1);
-  for (int y = 0; y < cellHeight; ++y) {
-    for (int x = 0; x < cellWidth; ++x) {
-      const bool on = (glyph[y] >> (7 - x)) & 1;
-      surface_.set(left + x, top + y, on ? foreground_ : 0);
+  const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint8_t>(foreground_ & 15);
+  std::uint8_t* at =
+      surface_.pixels.data() + cellHeight * (row - 1) * surfaceWidth + cellWidth * (col - 1);
+  bool changed = false;
+  for (int y = 0; y < cellHeight; ++y, at += surfaceWidth) {
+    const std::uint64_t want = glyphRowMasks[glyph[y]] & ink;
+    std::uint64_t have;
+    std::memcpy(&have, at, sizeof have);
+    if (have != want) {
+      std::memcpy(at, &want, sizeof want);
+      changed = true;
     }
   }
+  if (changed) ++surface_.version;
 }
