@@ -107,8 +107,8 @@ struct CachedEllipse {
   std::vector<std::uint32_t> pixels;
 };
 
-// A few slots: the four orbits and the handful of other ellipses of a rebuild.
-constexpr std::size_t cacheSlots = 8;
+// Enough slots for every ellipse of a rebuild (nine) and of the title screen.
+constexpr std::size_t cacheSlots = 16;
 
 std::vector<std::uint32_t> ellipsePixels(Int x0, Int y0, double rx, double ry,
                                          std::optional<ArcTest> arc) {
