@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -89,10 +90,12 @@ struct ArcTest {
   }
 };
 
-// The surface pixels of one ellipse (or arc), each once and in memory order,
-// kept by the exact bits of what decides them. The program redraws the same
-// orbits every cycle; replaying their list skips the square roots and arc
-// angles and writes the same pixels.
+// The surface pixels of one ellipse (or arc), kept by the exact bits of what
+// decides them. The program redraws the same orbits every cycle; replaying
+// the kept pixels skips the square roots and arc angles and writes the same
+// pixels. They are kept as aligned 8-pixel words of the surface, each with a
+// byte mask of the outline's pixels in it, so that a flat stretch of the curve
+// is checked and written eight pixels at a time.
 struct EllipseKey {
   Int x0 = 0, y0 = 0;
   std::uint64_t rx = 0, ry = 0;
@@ -101,17 +104,22 @@ struct EllipseKey {
   bool operator==(const EllipseKey&) const = default;
 };
 
+struct MaskedWord {
+  std::uint32_t offset = 0;  // of the word's first pixel; a multiple of 8
+  std::uint64_t mask = 0;    // 0xFF in the bytes of the outline's pixels
+};
+
 struct CachedEllipse {
   EllipseKey key;
   std::uint64_t lastUse = 0;  // 0: the slot is empty
-  std::vector<std::uint32_t> pixels;
+  std::vector<MaskedWord> words;
 };
 
 // Enough slots for every ellipse of a rebuild (nine) and of the title screen.
 constexpr std::size_t cacheSlots = 16;
 
-std::vector<std::uint32_t> ellipsePixels(Int x0, Int y0, double rx, double ry,
-                                         std::optional<ArcTest> arc) {
+std::vector<MaskedWord> ellipseWords(Int x0, Int y0, double rx, double ry,
+                                     std::optional<ArcTest> arc) {
   std::vector<std::uint32_t> pixels;
   auto put = [&](Int dx, Int dy) {
     const Int x = x0 + dx;
@@ -127,12 +135,21 @@ std::vector<std::uint32_t> ellipsePixels(Int x0, Int y0, double rx, double ry,
     put(-dx, -dy);
   });
   std::sort(pixels.begin(), pixels.end());
-  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-  return pixels;
+  std::vector<MaskedWord> words;
+  std::array<std::uint8_t, 8> bytes{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    bytes[pixels[i] % 8] = 0xFF;
+    const std::uint32_t offset = pixels[i] - pixels[i] % 8;
+    if (i + 1 == pixels.size() || pixels[i + 1] - pixels[i + 1] % 8 != offset) {
+      words.push_back({offset, std::bit_cast<std::uint64_t>(bytes)});
+      bytes = {};
+    }
+  }
+  return words;
 }
 
-const std::vector<std::uint32_t>& cachedEllipsePixels(Int x0, Int y0, double rx, double ry,
-                                                      std::optional<ArcTest> arc) {
+const std::vector<MaskedWord>& cachedEllipseWords(Int x0, Int y0, double rx, double ry,
+                                                  std::optional<ArcTest> arc) {
   thread_local std::array<CachedEllipse, cacheSlots> cache;
   thread_local std::uint64_t uses = 0;
   const EllipseKey key{x0,
@@ -147,14 +164,14 @@ const std::vector<std::uint32_t>& cachedEllipsePixels(Int x0, Int y0, double rx,
   for (CachedEllipse& slot : cache) {
     if (slot.lastUse != 0 && slot.key == key) {
       slot.lastUse = uses;
-      return slot.pixels;
+      return slot.words;
     }
     if (slot.lastUse < oldest->lastUse) oldest = &slot;
   }
   oldest->key = key;
   oldest->lastUse = uses;
-  oldest->pixels = ellipsePixels(x0, y0, rx, ry, arc);
-  return oldest->pixels;
+  oldest->words = ellipseWords(x0, y0, rx, ry, arc);
+  return oldest->words;
 }
 
 }  // namespace
@@ -169,11 +186,15 @@ void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int c
   std::optional<ArcTest> test;
   if (arc) test = ArcTest{reduced(arc->start), reduced(arc->end), rx, ry};
 
-  const auto value = static_cast<std::uint8_t>(colour & 15);
+  const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint8_t>(colour & 15);
   bool changed = false;
-  for (const std::uint32_t i : cachedEllipsePixels(*x0, *y0, rx, ry, test)) {
-    changed |= s.pixels[i] != value;
-    s.pixels[i] = value;
+  for (const MaskedWord& w : cachedEllipseWords(*x0, *y0, rx, ry, test)) {
+    std::uint8_t* at = s.pixels.data() + w.offset;
+    std::uint64_t have;
+    std::memcpy(&have, at, sizeof have);
+    const std::uint64_t want = (have & ~w.mask) | (ink & w.mask);
+    changed |= want != have;
+    std::memcpy(at, &want, sizeof want);
   }
   if (changed) ++s.version;
 }

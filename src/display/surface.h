@@ -43,11 +43,20 @@ struct Surface {
   // Copies `n` pixels (each taken mod 16) from `from` to row y from x0 on.
   void copySpan(int y, int x0, const std::uint8_t* from, int n) {
     std::uint8_t* to = pixels.data() + y * surfaceWidth + x0;
+    std::uint8_t differ = 0;
+    for (int i = 0; i < n; ++i) differ |= (from[i] & 15) ^ to[i];
+    if (differ == 0) return;
+    for (int i = 0; i < n; ++i) to[i] = from[i] & 15;
+    ++version;
+  }
+  // Sets pixel x of rows y0..y1 (all on the surface): a box's side.
+  void setColumn(int x, int y0, int y1, int colour) {
+    const auto c = static_cast<std::uint8_t>(colour & 15);
     bool changed = false;
-    for (int i = 0; i < n; ++i) {
-      const auto c = static_cast<std::uint8_t>(from[i] & 15);
-      changed |= to[i] != c;
-      to[i] = c;
+    for (int y = y0; y <= y1; ++y) {
+      std::uint8_t& p = pixels[y * surfaceWidth + x];
+      changed |= p != c;
+      p = c;
     }
     if (changed) ++version;
   }
