@@ -7,8 +7,11 @@
 
 using Glyph = std::array<std::uint8_t, 14>;  // one byte per pixel row, bit 7 leftmost
 
+// The table that the build embeds from the console font, in code page 437 order.
+extern const std::array<Glyph, 256> embeddedFont;
+
 // The glyph for a byte; bytes the font cannot show give a blank glyph.
-const Glyph& glyphFor(unsigned char ch);
+inline const Glyph& glyphFor(unsigned char ch) { return embeddedFont[ch]; }
 
 // One glyph row spread out to its eight pixels as eight bytes in memory order
 // (the leftmost pixel first): 0xFF where the row's bit is set, 0 elsewhere.

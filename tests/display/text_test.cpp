@@ -109,10 +109,12 @@ TEST_F(TextTest, NumbersPrintSignDigitsAndTrailingBlank) {
     std::string text;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  for (const Case& c : {Case{5, " 5 "}, Case{1993, " 1993 "}, Case{-3, "-3 "}, Case{0, " 0 "},
-                        Case{-0.0f, " 0 "}, Case{0.0208333f, " 0.0208333 "}, Case{2.5f, " 2.5 "},
-                        Case{1e30f, " 1e+30 "}, Case{std::nanf(""), " nan "},
-                        Case{-std::nanf(""), " nan "}, Case{inf, " inf "}, Case{-inf, "-inf "}}) {
+  for (const Case& c :
+       {Case{5, " 5 "}, Case{1993, " 1993 "}, Case{-3, "-3 "}, Case{0, " 0 "}, Case{-0.0f, " 0 "},
+        Case{0.0208333f, " 0.0208333 "}, Case{2.5f, " 2.5 "}, Case{99999, " 99999 "},
+        Case{20000, " 20000 "}, Case{-12000, "-12000 "}, Case{100000, " 1e+05 "},
+        Case{123456, " 123456 "}, Case{1e30f, " 1e+30 "}, Case{std::nanf(""), " nan "},
+        Case{-std::nanf(""), " nan "}, Case{inf, " inf "}, Case{-inf, "-inf "}}) {
     screen.clearScreen();
     screen.surface().fill(6);  // so that the trailing blank has to be drawn
     screen.printNumber(c.value);
