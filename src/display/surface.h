@@ -9,8 +9,9 @@ inline constexpr int surfaceHeight = 350;
 
 struct Surface {
   std::array<std::uint8_t, surfaceWidth * surfaceHeight> pixels{};
-  // Bumped by every change of a pixel, so a host presents only when the
-  // picture really changed (a line redrawn over itself changes nothing).
+  // Bumped whenever pixels change (once per drawing step that changed any),
+  // so a host presents only when the picture really changed (a line redrawn
+  // over itself changes nothing).
   std::uint64_t version = 0;
 
   static constexpr bool inside(int x, int y) {
