@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "display/image.h"
 #include "display/surface.h"
 
 // Lines whose end points lie within this distance of the origin are stepped
@@ -51,3 +52,12 @@ void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int c
 // that are not of `borderColour`. Starting on a border pixel or off the
 // surface does nothing. The fill colour may differ from the border colour.
 void rasterFloodFill(Surface& s, double x, double y, int fillColour, int borderColour);
+
+// The pixels of the rectangle x0..x1, y0..y1 (x0 <= x1, y0 <= y1), row by row;
+// points off the surface read as 0.
+Image rasterCaptureImage(const Surface& s, int x0, int y0, int x1, int y1);
+
+// Puts the image back with its top-left pixel at (left, top), replacing what
+// is there; only the rows and columns that land on the surface are written.
+// An empty image, or one whose pixels do not match its size, draws nothing.
+void rasterPutImage(Surface& s, std::int64_t left, std::int64_t top, const Image& image);

@@ -4,10 +4,13 @@
 // pixel row, so neighbouring samples touch and the outline is closed for any
 // real radii. Only columns and rows that can land on the surface are sampled.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
-#include <utility>
+#include <vector>
 
 #include "display/raster.h"
 
@@ -87,6 +90,90 @@ struct ArcTest {
   }
 };
 
+// The surface pixels of one ellipse (or arc), kept by the exact bits of what
+// decides them. The program redraws the same orbits every cycle; replaying
+// the kept pixels skips the square roots and arc angles and writes the same
+// pixels. They are kept as aligned 8-pixel words of the surface, each with a
+// byte mask of the outline's pixels in it, so that a flat stretch of the curve
+// is checked and written eight pixels at a time.
+struct EllipseKey {
+  Int x0 = 0, y0 = 0;
+  std::uint64_t rx = 0, ry = 0;
+  bool arc = false;
+  std::uint64_t start = 0, end = 0;
+  bool operator==(const EllipseKey&) const = default;
+};
+
+struct MaskedWord {
+  std::uint32_t offset = 0;  // of the word's first pixel; a multiple of 8
+  std::uint64_t mask = 0;    // 0xFF in the bytes of the outline's pixels
+};
+
+struct CachedEllipse {
+  EllipseKey key;
+  std::uint64_t lastUse = 0;  // 0: the slot is empty
+  std::vector<MaskedWord> words;
+};
+
+// Enough slots for every ellipse of a rebuild (nine) and of the title screen.
+constexpr std::size_t cacheSlots = 16;
+
+std::vector<MaskedWord> ellipseWords(Int x0, Int y0, double rx, double ry,
+                                     std::optional<ArcTest> arc) {
+  std::vector<std::uint32_t> pixels;
+  auto put = [&](Int dx, Int dy) {
+    const Int x = x0 + dx;
+    const Int y = y0 + dy;
+    if (x < 0 || x >= surfaceWidth || y < 0 || y >= surfaceHeight) return;
+    if (arc && !arc->keeps(dx, dy)) return;
+    pixels.push_back(static_cast<std::uint32_t>(y * surfaceWidth + x));
+  };
+  forEachQuadrantSample(x0, y0, rx, ry, [&](Int dx, Int dy) {
+    put(dx, dy);
+    put(-dx, dy);
+    put(dx, -dy);
+    put(-dx, -dy);
+  });
+  std::sort(pixels.begin(), pixels.end());
+  std::vector<MaskedWord> words;
+  std::array<std::uint8_t, 8> bytes{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    bytes[pixels[i] % 8] = 0xFF;
+    const std::uint32_t offset = pixels[i] - pixels[i] % 8;
+    if (i + 1 == pixels.size() || pixels[i + 1] - pixels[i + 1] % 8 != offset) {
+      words.push_back({offset, std::bit_cast<std::uint64_t>(bytes)});
+      bytes = {};
+    }
+  }
+  return words;
+}
+
+const std::vector<MaskedWord>& cachedEllipseWords(Int x0, Int y0, double rx, double ry,
+                                                  std::optional<ArcTest> arc) {
+  thread_local std::array<CachedEllipse, cacheSlots> cache;
+  thread_local std::uint64_t uses = 0;
+  const EllipseKey key{x0,
+                       y0,
+                       std::bit_cast<std::uint64_t>(rx),
+                       std::bit_cast<std::uint64_t>(ry),
+                       arc.has_value(),
+                       arc ? std::bit_cast<std::uint64_t>(arc->start) : 0,
+                       arc ? std::bit_cast<std::uint64_t>(arc->end) : 0};
+  ++uses;
+  CachedEllipse* oldest = &cache[0];
+  for (CachedEllipse& slot : cache) {
+    if (slot.lastUse != 0 && slot.key == key) {
+      slot.lastUse = uses;
+      return slot.words;
+    }
+    if (slot.lastUse < oldest->lastUse) oldest = &slot;
+  }
+  oldest->key = key;
+  oldest->lastUse = uses;
+  oldest->words = ellipseWords(x0, y0, rx, ry, arc);
+  return oldest->words;
+}
+
 }  // namespace
 
 void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int colour,
@@ -96,23 +183,18 @@ void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int c
   const auto y0 = nearestPixel(cy, farEllipseCoordinate);
   if (!x0 || !y0) return;
   if (arc && !(std::isfinite(arc->start) && std::isfinite(arc->end))) return;
-  const ArcTest test{arc ? reduced(arc->start) : 0, arc ? reduced(arc->end) : 0, rx, ry};
-  const auto value = static_cast<std::uint8_t>(colour & 15);
+  std::optional<ArcTest> test;
+  if (arc) test = ArcTest{reduced(arc->start), reduced(arc->end), rx, ry};
 
+  const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint8_t>(colour & 15);
   bool changed = false;
-  auto put = [&](Int dx, Int dy) {
-    const Int x = *x0 + dx;
-    const Int y = *y0 + dy;
-    if (x < 0 || x >= surfaceWidth || y < 0 || y >= surfaceHeight) return;
-    if (arc && !test.keeps(dx, dy)) return;
-    changed |=
-        std::exchange(s.pixels[static_cast<std::size_t>(y * surfaceWidth + x)], value) != value;
-  };
-  forEachQuadrantSample(*x0, *y0, rx, ry, [&](Int dx, Int dy) {
-    put(dx, dy);
-    put(-dx, dy);
-    put(dx, -dy);
-    put(-dx, -dy);
-  });
+  for (const MaskedWord& w : cachedEllipseWords(*x0, *y0, rx, ry, test)) {
+    std::uint8_t* at = s.pixels.data() + w.offset;
+    std::uint64_t have;
+    std::memcpy(&have, at, sizeof have);
+    const std::uint64_t want = (have & ~w.mask) | (ink & w.mask);
+    changed |= want != have;
+    std::memcpy(at, &want, sizeof want);
+  }
   if (changed) ++s.version;
 }

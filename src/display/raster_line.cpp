@@ -91,6 +91,16 @@ void stepLine(Surface& s, Int x1, Int y1, Int x2, Int y2, int phase, int colour,
   kHi = std::min(kHi, aMajor);
   if (kLo > kHi) return;
 
+  // A solid horizontal line is one span of its row.
+  if (aMinor == 0 && xMajor && style == 0xFFFF) {
+    if (minor0 < 0 || minor0 >= minorSize) return;
+    const Int a = major0 + sMajor * kLo;
+    const Int b = major0 + sMajor * kHi;
+    s.setSpan(static_cast<int>(minor0), static_cast<int>(std::min(a, b)),
+              static_cast<int>(std::max(a, b)), colour);
+    return;
+  }
+
   // The minor offset at step k is k * aMinor / aMajor to the nearest whole
   // number, halves away from the start: q with remainder r of (2k aMinor + aMajor) / 2 aMajor.
   const Int twice = std::max<Int>(2 * aMajor, 1);
@@ -138,14 +148,11 @@ void fillArea(Surface& s, Span xs, Span ys, int colour) {
   const int y0 = std::max(ys.lo, 0);
   const int y1 = std::min(ys.hi, surfaceHeight - 1);
   if (x0 > x1 || y0 > y1) return;
-  const auto value = static_cast<std::uint8_t>(colour & 15);
-  bool changed = false;
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x)
-      changed |=
-          std::exchange(s.pixels[static_cast<std::size_t>(y * surfaceWidth + x)], value) != value;
+  if (x0 == x1) {
+    s.setColumn(x0, y0, y1, colour);
+    return;
   }
-  if (changed) ++s.version;
+  for (int y = y0; y <= y1; ++y) s.setSpan(y, x0, x1, colour);
 }
 
 }  // namespace

@@ -72,31 +72,12 @@ Image ScreenServices::captureImage(double x1, double y1, double x2, double y2) c
   const auto xs = imageExtent(x1, x2, surfaceWidth);
   const auto ys = imageExtent(y1, y2, surfaceHeight);
   if (!xs || !ys) return {};
-  Image image;
-  image.width = xs->hi - xs->lo + 1;
-  image.height = ys->hi - ys->lo + 1;
-  image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-  for (int y = ys->lo; y <= ys->hi; ++y) {
-    for (int x = xs->lo; x <= xs->hi; ++x) image.pixels.push_back(surface_.at(x, y));
-  }
-  return image;
+  return rasterCaptureImage(surface_, xs->lo, ys->lo, xs->hi, ys->hi);
 }
 
 void ScreenServices::putImage(double x, double y, const Image& image) {
   if (stopped()) return;
   const auto left = nearestPixel(x);
   const auto top = nearestPixel(y);
-  if (!left || !top || image.width <= 0 || image.height <= 0) return;
-  if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) return;
-  // Only the rows and columns that land on the surface are copied.
-  const std::int64_t x0 = std::max<std::int64_t>(0, *left);
-  const std::int64_t x1 = std::min<std::int64_t>(surfaceWidth - 1, *left + image.width - 1);
-  const std::int64_t y0 = std::max<std::int64_t>(0, *top);
-  const std::int64_t y1 = std::min<std::int64_t>(surfaceHeight - 1, *top + image.height - 1);
-  for (std::int64_t py = y0; py <= y1; ++py) {
-    for (std::int64_t px = x0; px <= x1; ++px) {
-      const auto i = static_cast<std::size_t>((py - *top) * image.width + (px - *left));
-      plot(static_cast<int>(px), static_cast<int>(py), image.pixels[i]);
-    }
-  }
+  if (left && top) rasterPutImage(surface_, *left, *top, image);
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "display/font.h"
@@ -23,11 +25,19 @@ int nextRow(int row) { return row < textRows ? row + 1 : textRows; }
 // Sign blank or "-", the shortest digits that give the float back, a blank.
 std::string numberText(float value) {
   std::string text(1, !std::isnan(value) && value < 0 ? '-' : ' ');
+  const float magnitude = std::fabs(value);
   if (std::isnan(value)) {
     text += "nan";
+  } else if (magnitude < 100000 && magnitude == std::trunc(magnitude)) {
+    // A whole number below 100000 is its digits: the shortest form would give
+    // the same, as its exponent form is never shorter. This spares the clock's
+    // fields the general conversion in every cycle.
+    char digits[8];
+    const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<int>(magnitude));
+    text.append(digits, result.ptr);
   } else {
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(value));
+    const auto result = std::to_chars(digits, digits + sizeof digits, magnitude);
     text.append(digits, result.ptr);
   }
   text += ' ';
@@ -97,14 +107,25 @@ void ScreenServices::writeChar(unsigned char ch) {
   ++column_;
 }
 
+// Row by row, eight pixels at once: the glyph's pixels in the foreground, the
+// rest of the cell black. A row that already shows this is not written, so
+// text drawn again over itself changes nothing. Every cell of the 80 x 25
+// grid lies wholly on the surface; nothing else is drawn.
 void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
+  if (row < 1 || row > textRows || col < 1 || col > textColumns) return;
   const Glyph& glyph = glyphFor(ch);
-  const int left = cellWidth * (col - 1);
-  const int top = cellHeight * (row - 1);
-  for (int y = 0; y < cellHeight; ++y) {
-    for (int x = 0; x < cellWidth; ++x) {
-      const bool on = (glyph[y] >> (7 - x)) & 1;
-      surface_.set(left + x, top + y, on ? foreground_ : 0);
+  const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint8_t>(foreground_ & 15);
+  std::uint8_t* at =
+      surface_.pixels.data() + cellHeight * (row - 1) * surfaceWidth + cellWidth * (col - 1);
+  bool changed = false;
+  for (int y = 0; y < cellHeight; ++y, at += surfaceWidth) {
+    const std::uint64_t want = glyphRowMasks[glyph[y]] & ink;
+    std::uint64_t have;
+    std::memcpy(&have, at, sizeof have);
+    if (have != want) {
+      std::memcpy(at, &want, sizeof want);
+      changed = true;
     }
   }
+  if (changed) ++surface_.version;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,19 @@ class RasterTest : public ::testing::Test {
   }
 
   void clear() { screen.surface().fill(0); }
+
+  // Every pixel of the surface against `want(x, y)`; names the first that differs.
+  template <class Want>
+  ::testing::AssertionResult surfaceIs(Want want) const {
+    for (int y = 0; y < surfaceHeight; ++y) {
+      for (int x = 0; x < surfaceWidth; ++x) {
+        if (at(x, y) != want(x, y))
+          return ::testing::AssertionFailure()
+                 << "pixel " << x << "," << y << " is " << at(x, y) << ", not " << want(x, y);
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
 };
 
 using RasterLine = RasterTest;
@@ -219,6 +233,48 @@ TEST_F(RasterBox, FarSidesAreClipped) {
   EXPECT_EQ(boundsOf(6).count, 1);
 }
 
+// Filled boxes, outlines and solid horizontal lines that cross each edge of
+// the surface keep exactly their part on it, over a background that shows
+// any pixel written too far.
+TEST_F(RasterBox, SpansAreClippedAtEveryEdge) {
+  const struct {
+    int x1, y1, x2, y2;
+  } boxes[] = {{-7, 20, 12, 30},     {630, 20, 645, 30}, {100, -4, 110, 3},
+               {100, 345, 110, 352}, {-3, -3, 642, 352}, {639, 349, 700, 400},
+               {-50, -50, 0, 0},     {-9, 100, -1, 120}, {640, 100, 650, 120}};
+  auto inBox = [](const auto& b, int x, int y) {
+    return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+  };
+  for (const auto& b : boxes) {
+    screen.fillBox(0, 0, 639, 349, 6);
+    screen.fillBox(b.x2, b.y2, b.x1, b.y1, 3);
+    EXPECT_TRUE(surfaceIs([&](int x, int y) { return inBox(b, x, y) ? 3 : 6; }))
+        << "fill " << b.x1 << "," << b.y1;
+    screen.fillBox(0, 0, 639, 349, 6);
+    screen.drawBox(b.x1, b.y1, b.x2, b.y2, 3);
+    EXPECT_TRUE(surfaceIs([&](int x, int y) {
+      const bool side = x == b.x1 || x == b.x2 || y == b.y1 || y == b.y2;
+      return inBox(b, x, y) && side ? 3 : 6;
+    })) << "outline "
+        << b.x1 << "," << b.y1;
+  }
+  const struct {
+    double x1, x2;
+    int y, from, to;  // the pixels expected: columns from..to of row y, none if from > to
+  } lines[] = {{-20, 15, 7, 0, 15},      {15, -20, 8, 0, 15},      {600, 700, 9, 600, 639},
+               {700, 600, 10, 600, 639}, {-1e30, 1e30, 0, 0, 639}, {5, 9, 349, 5, 9},
+               {5, 9, -1, 1, 0},         {5, 9, 350, 1, 0},        {640, 700, 11, 1, 0},
+               {-9, -1, 12, 1, 0},       {639, 639, 13, 639, 639}};
+  for (const auto& l : lines) {
+    screen.fillBox(0, 0, 639, 349, 6);
+    screen.drawLine(l.x1, l.y, l.x2, l.y, 3);
+    EXPECT_TRUE(surfaceIs([&](int x, int y) {
+      return y == l.y && x >= l.from && x <= l.to ? 3 : 6;
+    })) << "line "
+        << l.x1 << ".." << l.x2 << " row " << l.y;
+  }
+}
+
 TEST_F(RasterCircle, RadiiFollowTheAspect) {
   const struct {
     double r, aspect;
@@ -319,6 +375,41 @@ TEST_F(RasterCircle, ArcRunsCounterClockwiseFromStartToEnd) {
   EXPECT_EQ(at(350, 194), 0);
 }
 
+// Outlines are kept for redrawing by what decides their pixels. Each of these
+// differs from the one before in one of those things only; drawn one after
+// another, each must still show its own pixels, the same as when it is drawn
+// after the kept outlines were all replaced by others.
+TEST_F(RasterCircle, RedrawnOutlinesAreTheirOwn) {
+  const struct {
+    double cx, cy, r, aspect;
+    std::optional<Arc> arc;
+  } shapes[] = {{200, 150, 60, defaultAspect, std::nullopt},
+                {201, 150, 60, defaultAspect, std::nullopt},
+                {201, 151, 60, defaultAspect, std::nullopt},
+                {201, 151, 61, defaultAspect, std::nullopt},
+                {201, 151, 61, 0.7, std::nullopt},
+                {201, 151, 61, 0.7, Arc{1, 4}},
+                {201, 151, 61, 0.7, Arc{1, 4.5}},
+                {201, 151, 61, 0.7, Arc{0.5, 4.5}},
+                {201, 151, 61, 0.7, std::nullopt},
+                {5, 151, 61, 0.7, std::nullopt}};  // partly off the surface
+  std::vector<std::string> fresh;
+  for (const auto& c : shapes) {
+    for (int i = 0; i < 40; ++i) screen.drawCircle(320, 175, 2 + i, 1);  // others replace them
+    clear();
+    screen.drawCircle(c.cx, c.cy, c.r, 9, c.arc, c.aspect);
+    fresh.push_back(region(0, 0, 639, 349));
+  }
+  for (std::size_t i = 0; i < std::size(shapes); ++i) {
+    const auto& c = shapes[i];
+    screen.fillBox(0, 0, 639, 349, 9);
+    screen.drawCircle(c.cx, c.cy, c.r, 4, c.arc, c.aspect);  // in another colour first
+    clear();
+    screen.drawCircle(c.cx, c.cy, c.r, 9, c.arc, c.aspect);
+    EXPECT_EQ(region(0, 0, 639, 349), fresh[i]) << "shape " << i;
+  }
+}
+
 TEST_F(RasterCircle, BadRadiiDrawNothingAndHugeOnesAreClipped) {
   const struct {
     double cx, cy, r, aspect;
@@ -393,6 +484,24 @@ TEST_F(RasterFill, FillInTheBorderColourMakesASolidDot) {
   EXPECT_EQ(boundsOf(4).count, 0);
 }
 
+// A fill that has to turn back at every wall of a winding corridor across the
+// whole surface, touching all four edges, with pixels of other colours (and
+// of the fill colour) inside it.
+TEST_F(RasterFill, ReachesEveryTurnOfAWindingRegion) {
+  for (int x = 40; x < surfaceWidth; x += 40) {
+    const bool fromTop = x % 80 == 0;
+    screen.drawLine(x, fromTop ? 0 : 1, x, fromTop ? 348 : 349, 8);
+  }
+  screen.drawLine(100, 200, 110, 200, 2);
+  screen.drawCircle(300, 100, 10, 5);
+  screen.surface().set(639, 349, 5);
+  screen.floodFill(3, 3, 5, 8);
+  EXPECT_TRUE(surfaceIs([](int x, int y) {
+    const bool wall = x % 40 == 0 && x > 0 && (x % 80 == 0 ? y < 349 : y > 0);
+    return wall ? 8 : 5;
+  }));
+}
+
 TEST_F(RasterImage, PutRestoresEveryPixelOfTheCapturedBlock) {
   screen.drawCircle(200, 19.444445, 5.8485599, 12, std::nullopt, 0.7);
   screen.floodFill(200, 19.444445, 12, 12);
@@ -426,6 +535,28 @@ TEST_F(RasterImage, OffSurfacePixelsCaptureAsBlackAndPutsAreClipped) {
   screen.putImage(-10, -10, Image{2, 2, {1, 1, 1}});  // size does not match its pixels
   screen.putImage(5, 5, Image{});
   EXPECT_EQ(region(0, 0, 639, 349), before);
+}
+
+// A block put across each edge writes exactly its part on the surface.
+TEST_F(RasterImage, PutsAreClippedAtEveryEdge) {
+  Image block{5, 4, {}};
+  for (int i = 0; i < 20; ++i) block.pixels.push_back(static_cast<std::uint8_t>(1 + i % 14));
+  const struct {
+    int left, top;
+  } places[] = {{-3, 100}, {637, 100}, {300, -2}, {300, 347}, {-4, -3}, {638, 348}, {-5, 0}};
+  for (const auto& p : places) {
+    screen.fillBox(0, 0, 639, 349, 15);
+    screen.putImage(p.left, p.top, block);
+    EXPECT_TRUE(surfaceIs([&](int x, int y) {
+      const int bx = x - p.left;
+      const int by = y - p.top;
+      return bx >= 0 && bx < 5 && by >= 0 && by < 4 ? block.pixels[by * 5 + bx] : 15;
+    })) << p.left
+        << "," << p.top;
+  }
+  // Colours are palette indices: only the low four bits of a pixel count.
+  screen.putImage(10, 10, Image{1, 1, {0x4B}});
+  EXPECT_EQ(at(10, 10), 0xB);
 }
 
 TEST_F(RasterStopped, NothingIsDrawnOnceTheHostAsksToEnd) {

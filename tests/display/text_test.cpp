@@ -54,6 +54,61 @@ TEST_F(TextTest, GlyphFillsItsCellInTheForegroundAndErasesOldPixels) {
   EXPECT_EQ(screen.cursorColumn(), 6);
 }
 
+// Glyphs are written a row of eight pixels at a time, and only rows that
+// differ: over any background, in the corner cells of the grid too, a cell
+// ends up showing exactly its glyph, and nothing around it changes.
+TEST_F(TextTest, GlyphsOverAnyBackgroundShowExactlyTheirPixels) {
+  auto noise = [](int x, int y) { return (x * 7 + y * 13) % 16; };
+  const struct {
+    const char* name;
+    int (*colour)(int, int);  // the background, before the glyph
+  } backgrounds[] = {{"black", [](int, int) { return 0; }},
+                     {"the text colour", [](int, int) { return 14; }},
+                     {"every colour", noise}};
+  const struct { int row, col; } cells[] = {{1, 1}, {1, 80}, {25, 1}, {25, 80}, {12, 40}};
+  for (const auto& b : backgrounds) {
+    for (const auto& c : cells) {
+      for (const unsigned char ch : {'W', ' ', '\xDB', '_'}) {
+        for (int y = 0; y < surfaceHeight; ++y)
+          for (int x = 0; x < surfaceWidth; ++x) screen.surface().set(x, y, b.colour(x, y));
+        screen.setTextColour(14, 0);
+        screen.locate(c.row, c.col);
+        screen.printText(std::string(1, static_cast<char>(ch)));
+        EXPECT_TRUE(cellShows(screen.surface(), c.row, c.col, ch, 14))
+            << b.name << " " << c.row << "," << c.col << " " << int(ch);
+        int strayed = 0;
+        for (int y = 0; y < surfaceHeight; ++y) {
+          for (int x = 0; x < surfaceWidth; ++x) {
+            const bool inCell = x / cellWidth == c.col - 1 && y / cellHeight == c.row - 1;
+            if (!inCell && screen.surface().at(x, y) != b.colour(x, y)) ++strayed;
+          }
+        }
+        EXPECT_EQ(strayed, 0) << b.name << " " << c.row << "," << c.col << " " << int(ch);
+      }
+    }
+  }
+}
+
+// The same glyph in another colour is replaced; in the same colour it changes
+// nothing, and the surface's version says so.
+TEST_F(TextTest, GlyphOverItselfChangesOnlyItsColour) {
+  screen.setTextColour(3, 0);
+  screen.locate(5, 5);
+  screen.printText("Q");
+  screen.setTextColour(12, 0);
+  screen.locate(5, 5);
+  screen.printText("Q");
+  EXPECT_TRUE(cellShows(screen.surface(), 5, 5, 'Q', 12));
+  const auto version = screen.surface().version;
+  screen.locate(5, 5);
+  screen.printText("Q");
+  EXPECT_EQ(screen.surface().version, version);
+  screen.locate(5, 5);
+  screen.printText("O");
+  EXPECT_NE(screen.surface().version, version);
+  EXPECT_TRUE(cellShows(screen.surface(), 5, 5, 'O', 12));
+}
+
 TEST_F(TextTest, LastCellOfTheGridIsDrawnWithinTheSurface) {
   screen.locate(25, 80);
   screen.printText("Z");
@@ -109,10 +164,12 @@ TEST_F(TextTest, NumbersPrintSignDigitsAndTrailingBlank) {
     std::string text;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  for (const Case& c : {Case{5, " 5 "}, Case{1993, " 1993 "}, Case{-3, "-3 "}, Case{0, " 0 "},
-                        Case{-0.0f, " 0 "}, Case{0.0208333f, " 0.0208333 "}, Case{2.5f, " 2.5 "},
-                        Case{1e30f, " 1e+30 "}, Case{std::nanf(""), " nan "},
-                        Case{-std::nanf(""), " nan "}, Case{inf, " inf "}, Case{-inf, "-inf "}}) {
+  for (const Case& c :
+       {Case{5, " 5 "}, Case{1993, " 1993 "}, Case{-3, "-3 "}, Case{0, " 0 "}, Case{-0.0f, " 0 "},
+        Case{0.0208333f, " 0.0208333 "}, Case{2.5f, " 2.5 "}, Case{99999, " 99999 "},
+        Case{20000, " 20000 "}, Case{-12000, "-12000 "}, Case{100000, " 1e+05 "},
+        Case{123456, " 123456 "}, Case{1e30f, " 1e+30 "}, Case{std::nanf(""), " nan "},
+        Case{-std::nanf(""), " nan "}, Case{inf, " inf "}, Case{-inf, "-inf "}}) {
     screen.clearScreen();
     screen.surface().fill(6);  // so that the trailing blank has to be drawn
     screen.printNumber(c.value);
