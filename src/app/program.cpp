@@ -25,10 +25,11 @@ std::chrono::milliseconds cycleDelay(const SessionState& s, const RunOptions& op
   return std::chrono::milliseconds(static_cast<long long>(std::fmin(ms, 60000.0)));
 }
 
-// These entries wait for a person (a key, a line).
-bool waitsForAPerson(Entry entry) {
-  return entry == Entry::waitFixedDateKey || entry == Entry::enterFixedDate ||
-         entry == Entry::exitProgram;
+// Every entry but a cycle and its key poll may wait for a person: the help
+// pages, the date entry, the fixed-date key, the exit screen. None runs once
+// per paced cycle, so writing the trace out before each costs nothing.
+bool mayWaitForAPerson(Entry entry) {
+  return entry != Entry::runCycle && entry != Entry::readCycleKey;
 }
 
 void reportTraceFailure(const RunOptions& options, const WriteResult& failure) {
@@ -65,7 +66,7 @@ int runProgram(ScreenServices& screen, const RunOptions& options) {
   Entry entry = Entry::restartFromClock;
   while (entry != Entry::end && !screen.stopped()) {
     if (entry == Entry::runCycle && options.cycles && cycles >= *options.cycles) break;
-    if (waitsForAPerson(entry)) flushTrace();
+    if (mayWaitForAPerson(entry)) flushTrace();
     const Entry next = cycle.step(entry);
     if (entry == Entry::runCycle) {
       ++cycles;
