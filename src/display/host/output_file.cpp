@@ -101,11 +101,14 @@ WriteResult replaceRegularFile(const std::string& path, std::string_view bytes) 
 
 }  // namespace
 
-WriteResult checkOutputPath(const std::string& path) {
+WriteResult checkOutputPath(const std::string& path, OutputWay way) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return failure(EISDIR);
     if (!S_ISREG(st.st_mode)) return {};  // a device or FIFO: opened when written
+    // Written in place, an existing file needs only to be writable itself.
+    if (way == OutputWay::inPlace)
+      return ::access(path.c_str(), W_OK) == 0 ? WriteResult{} : failure(errno);
   } else if (errno != ENOENT) {
     return failure(errno);
   }

@@ -16,9 +16,14 @@ struct WriteResult {
   explicit operator bool() const { return error.empty(); }
 };
 
-// Whether `path` can take a file, checked before a long run: not a folder, and
-// for a regular or new file a folder that exists and can be written.
-WriteResult checkOutputPath(const std::string& path);
+// How a file will be written: whole, by writeWholeFile, or in place from its
+// start, by openStreamingFile.
+enum class OutputWay { whole, inPlace };
+
+// Whether `path` can take a file, checked before a long run: not a folder; a
+// new file (or, written whole, any regular file) needs a folder that exists
+// and can be written, an existing file written in place only itself writable.
+WriteResult checkOutputPath(const std::string& path, OutputWay way);
 
 // `bytes` as the whole content of `path`, as described above.
 WriteResult writeWholeFile(const std::string& path, std::string_view bytes);
