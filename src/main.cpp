@@ -1,14 +1,19 @@
 // talvorin: where Jupiter's four large moons stand. The command line chooses
 // the host; the program itself runs the same on either.
-#include <iostream>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
-#include "app/run_options.h"
 #include "display/host/headless_host.h"
+#include "display/host/output_file.h"
 #include "display/host/png_file.h"
+#include "display/host/printable_text.h"
+#include "display/host/stop_signal.h"
 #include "display/screen_services.h"
 #ifdef TALVORIN_HAS_WINDOW
 #include "display/host/window_host.h"
@@ -16,13 +21,33 @@
 
 namespace {
 
-// Messages from libraries may hold line breaks; ours are one line each.
-[[maybe_unused]] std::string oneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
+void sayError(const std::string& text) { std::fprintf(stderr, "talvorin: %s\n", text.c_str()); }
+
+// Standard output checked to the end: a full disk or a closed pipe is an
+// error, not a silent success.
+int printToStandardOutput(std::string_view text) {
+  const WriteResult written = writeAllBytes(1, text);
+  if (written) return 0;
+  sayError("cannot write to standard output: " + written.error);
+  return 1;
 }
+
+#ifdef TALVORIN_HAS_WINDOW
+// Which display the window was tried on, as the environment names it.
+std::string displayTried() {
+  std::string tried;
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) continue;
+    if (!tried.empty()) tried += ", ";
+    tried += std::string(name) + "=" + quotedText(value, 40);
+  }
+  return tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : "tried " + tried;
+}
+#endif
+
+constexpr const char* withoutWindow =
+    "use --headless with --screenshot FILE for a picture, or --events for a text list";
 
 std::unique_ptr<Host> openHost(const RunOptions& options) {
   if (options.headless) {
@@ -33,44 +58,63 @@ std::unique_ptr<Host> openHost(const RunOptions& options) {
   std::unique_ptr<Host> host = openWindowHost(
       WindowSettings{options.scale, options.fullscreen, options.clock, options.keys}, error);
   if (!host) {
-    std::cerr << "talvorin: cannot open a window (" << oneLine(error)
-              << "); use --headless to run without one\n";
+    sayError("cannot open a window (" + printableText(error, 200) + "; " + displayTried() + "); " +
+             withoutWindow);
   }
   return host;
 #else
-  std::cerr << "talvorin: built without a window; use --headless\n";
+  sayError(std::string("built without a window; ") + withoutWindow);
   return nullptr;
 #endif
+}
+
+// A missing folder or a folder given as the file fails now, not after a run.
+bool outputPathsUsable(const RunOptions& options) {
+  const struct {
+    const std::string& path;
+    const char* what;
+    OutputWay way;
+  } outputs[] = {{options.screenshotPath, "the screenshot", OutputWay::whole},
+                 {options.tracePath, "the trace file", OutputWay::inPlace}};
+  for (const auto& output : outputs) {
+    if (output.path.empty()) continue;
+    if (const WriteResult usable = checkOutputPath(output.path, output.way); !usable) {
+      sayError(std::string("cannot write ") + output.what + " " + printablePath(output.path) +
+               ": " + usable.error);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all, so that even --help to a closed pipe fails instead of dying.
+  installStopSignalHandlers();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const CommandLine commandLine = parseCommandLine(args);
   if (!commandLine.error.empty()) {
-    std::cerr << "talvorin: " << commandLine.error << "\n" << usageText();
+    sayError(commandLine.error);
+    std::fputs("Try 'talvorin --help'.\n", stderr);
     return 2;
   }
   const RunOptions& options = commandLine.options;
-  if (options.showHelp) {
-    std::cout << usageText();
-    return 0;
-  }
-  if (options.showVersion) {
-    std::cout << "talvorin " << TALVORIN_VERSION << "\n";
-    return 0;
-  }
+  if (options.showHelp) return printToStandardOutput(usageText());
+  if (options.showVersion) return printToStandardOutput(versionText(TALVORIN_VERSION));
+  if (!outputPathsUsable(options)) return 1;
 
-  installStopSignalHandlers();
   const std::unique_ptr<Host> host = openHost(options);
   if (!host) return 1;
   // The screen holds a 224,000-pixel surface: on the heap, not the stack.
   const auto screen = std::make_unique<ScreenServices>(*host);
   int status = runProgram(*screen, options);
-  if (!options.screenshotPath.empty() && !writePng(options.screenshotPath, screen->surface())) {
-    std::cerr << "talvorin: cannot write the screenshot " << options.screenshotPath << "\n";
-    if (status == 0) status = 1;
+  if (!options.screenshotPath.empty()) {
+    if (const WriteResult written = writePng(options.screenshotPath, screen->surface()); !written) {
+      sayError("cannot write the screenshot " + printablePath(options.screenshotPath) + ": " +
+               written.error);
+      status = 1;
+    }
   }
   return status;
 }

@@ -1,14 +1,18 @@
 // The command line: every option is checked in full before the program starts,
 // and anything wrong gives one line of text instead of a guess.
+#include "app/command_line.h"
+
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "app/run_options.h"
 #include "display/host/local_clock.h"
+#include "display/host/printable_text.h"
+#include "display/host/typed_text.h"
 
 namespace {
 
@@ -16,18 +20,8 @@ constexpr int maxScale = 16;
 constexpr double minPace = 0.001;  // days per second; a week in about two hours
 constexpr double maxPace = 10000;
 
-// A value as it may appear in a one-line message: control bytes shown as '?'
-// and long values cut, so that the message stays one readable line.
-std::string shown(std::string_view value) {
-  constexpr std::size_t maxShown = 40;
-  std::string out = "\"";
-  for (std::size_t i = 0; i < value.size() && i < maxShown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(value[i]);
-    out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-  }
-  if (value.size() > maxShown) out += "...";
-  return out + "\"";
-}
+// A value as it may appear in a one-line message.
+std::string shown(std::string_view value) { return quotedText(value, 40); }
 
 std::optional<double> finiteNumber(std::string_view text) {
   double value = 0;
@@ -46,16 +40,25 @@ std::optional<long long> wholeNumber(std::string_view text) {
 }
 
 // `\n` Enter, `\b` Backspace, `\e` Escape, `\\` a backslash; any other
-// character is one key press as it stands.
+// character is one key press, decoded from UTF-8 into the screen's code page
+// as typed text in a window is (so "é" is one key). ASCII bytes, control
+// codes among them, are keys as they stand; characters the code page lacks
+// and malformed sequences give no key.
 std::optional<std::string> decodeKeys(std::string_view text) {
+  const std::vector<std::uint32_t> typed = codePointsOf(std::string(text).c_str());
   std::string keys;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      keys += text[i];
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const std::uint32_t c = typed[i];
+    if (c >= 0x80) {
+      if (const std::optional<char> key = codePageByteOf(c)) keys += *key;
       continue;
     }
-    if (++i == text.size()) return std::nullopt;
-    switch (text[i]) {
+    if (c != '\\') {
+      keys += static_cast<char>(c);
+      continue;
+    }
+    if (++i == typed.size()) return std::nullopt;
+    switch (typed[i]) {
       case 'n':
         keys += '\r';
         break;
@@ -137,7 +140,7 @@ bool applyFlag(std::string_view name, RunOptions& o) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine result;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
+    const std::string_view arg = args[i] == "-h" ? "--help" : std::string_view(args[i]);
     if (arg.size() < 3 || arg.substr(0, 2) != "--") {
       result.error = "unexpected argument " + shown(arg);
       return result;
@@ -196,8 +199,8 @@ Options:
                            as large as fits the desktop)
   --fullscreen             start in full screen (Alt+Enter toggles it)
   --pace DAYS_PER_SECOND   forecast speed in a window (default 1; 0 = unpaced)
-  --help                   show this text and exit
-  --version                show the version and exit
+  -h, --help               show this text and exit
+  --version                show the version and licence and exit
 
 Keys (either case; all others are ignored):
   At start-up              type the hours to add to local time to get UT, then
@@ -214,6 +217,12 @@ Keys (either case; all others are ignored):
 
 Headless, the run also ends when the program waits for a key or a line and no
 scripted key is left. Exit status: 0 normal end (also a closed window, SIGINT,
-SIGTERM), 1 no display or a file that cannot be written, 2 a bad option.
+SIGTERM, SIGHUP), 1 no display, or a file or output that cannot be written,
+2 a bad option.
 )";
+}
+
+std::string versionText(std::string_view version) {
+  return "talvorin " + std::string(version) +
+         "\nFree software under the MIT licence; see the LICENSE file.\n";
 }

@@ -1,9 +1,15 @@
 // Writes the per-cycle trace of the moment drawn and the moons' positions.
 #include "app/cycle_trace.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+constexpr std::size_t flushBytes = 1 << 16;
 
 void addFloat(std::string& line, float v) {
   char text[32];
@@ -16,7 +22,11 @@ void addFloat(std::string& line, float v) {
 std::string traceHeader() {
   std::string h = "cycle\tstatus\tmonth\tday\tyear\thour\tminute\tdaysSince1900";
   for (const char* name : {"u", "x", "stripY", "topY"})
-    for (int moon = 1; moon <= moonCount; ++moon) h += "\t" + std::string(name) + std::to_string(moon);
+    for (int moon = 1; moon <= moonCount; ++moon) {
+      h += '\t';
+      h += name;
+      h += std::to_string(moon);
+    }
   return h;
 }
 
@@ -35,17 +45,34 @@ std::string traceLine(const SessionState& s, const UtDateTime& drawn) {
   return line;
 }
 
-CycleTrace::~CycleTrace() {
-  if (file_) std::fclose(file_);
-}
+CycleTrace::~CycleTrace() { close(); }
 
-bool CycleTrace::open(const std::string& path) {
-  file_ = std::fopen(path.c_str(), "w");
-  if (!file_) return false;
-  std::fprintf(file_, "%s\n", traceHeader().c_str());
-  return true;
+WriteResult CycleTrace::open(const std::string& path) {
+  close();
+  failure_ = {};
+  fd_ = openStreamingFile(path, failure_);
+  if (fd_ < 0) return failure_;
+  buffer_ = traceHeader() + "\n";
+  flush();
+  return failure_;
 }
 
 void CycleTrace::write(const SessionState& s, const UtDateTime& drawn) {
-  if (file_) std::fprintf(file_, "%s\n", traceLine(s, drawn).c_str());
+  if (fd_ < 0 || !failure_) return;
+  buffer_ += traceLine(s, drawn);
+  buffer_ += '\n';
+  if (buffer_.size() >= flushBytes) flush();
+}
+
+void CycleTrace::flush() {
+  if (fd_ < 0 || !failure_ || buffer_.empty()) return;
+  failure_ = writeAllBytes(fd_, buffer_);
+  buffer_.clear();
+}
+
+void CycleTrace::close() {
+  if (fd_ < 0) return;
+  flush();
+  if (::close(fd_) != 0 && failure_) failure_ = WriteResult{std::strerror(errno)};
+  fd_ = -1;
 }

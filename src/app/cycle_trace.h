@@ -2,15 +2,18 @@
 // The --trace file: one tab-separated line per main cycle, with a header.
 // Floats are written with 9 significant digits, so each reads back as the
 // same float.
-#include <cstdio>
 #include <string>
 
 #include "app/session_state.h"
+#include "display/host/output_file.h"
 
 std::string traceHeader();
 // The line of a cycle that has just ended; `drawn` is the moment it drew.
 std::string traceLine(const SessionState& s, const UtDateTime& drawn);
 
+// Lines are buffered and written out when the buffer fills and at flush(), so
+// only whole lines reach the file. The first failed write is kept; nothing is
+// written after it.
 class CycleTrace {
  public:
   CycleTrace() = default;
@@ -18,11 +21,19 @@ class CycleTrace {
   CycleTrace& operator=(const CycleTrace&) = delete;
   ~CycleTrace();
 
-  // Opens the file and writes the header; false when it cannot be written.
-  bool open(const std::string& path);
+  // Opens the file (see openStreamingFile) and writes the header out at once,
+  // so that a file that cannot take it fails here.
+  WriteResult open(const std::string& path);
   void write(const SessionState& s, const UtDateTime& drawn);
-  bool isOpen() const { return file_ != nullptr; }
+  // Writes out the buffered lines: before the program waits, and at the end.
+  void flush();
+  // Writes out and closes the file.
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  const WriteResult& failure() const { return failure_; }
 
  private:
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  std::string buffer_;
+  WriteResult failure_;
 };

@@ -1,11 +1,11 @@
 // The command line: what each good line sets, and that every bad one gives a
 // one-line error instead of a guess.
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "app/run_options.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ TEST(CommandLine, GoodOptionsSetTheirFields) {
   EXPECT_EQ(d.options.tickSeconds, -60);
 
   EXPECT_TRUE(parse({"--help"}).options.showHelp);
+  EXPECT_TRUE(parse({"-h"}).options.showHelp);
   EXPECT_TRUE(parse({"--version"}).options.showVersion);
 }
 
@@ -71,8 +72,15 @@ TEST(CommandLine, KeyEscapesAreDecoded) {
       {"\\e", "\x1b"},
       {"\\\\", "\\"},
       {"5\\nd6\\n\\b7\\e", "5\rd6\r\b7\x1b"},
-      {"\\\\n", "\\n"},          // an escaped backslash, then a plain n
-      {"\xc3\xa9", "\xc3\xa9"},  // other bytes are keys as they stand
+      {"\\\\n", "\\n"},  // an escaped backslash, then a plain n
+      // UTF-8 turned into the screen's code page, as typed text in a window
+      {"\xc3\xa9", "\x82"},         // é is one key
+      {"5\xc2\xb0\\n", "5\xf8\r"},  // a degree sign beside an escape
+      {"\xe2\x82\xac", ""},         // the code page has no euro sign
+      {"a\xff\xc3"
+       "b",
+       "ab"},        // malformed sequences give nothing
+      {"\t", "\t"},  // ASCII control codes are keys as they stand
   };
   for (const auto& c : cases) {
     const CommandLine line = parse({"--keys", c.typed});
@@ -84,7 +92,6 @@ TEST(CommandLine, KeyEscapesAreDecoded) {
 TEST(CommandLine, BadLinesGiveOneLineErrors) {
   const Args cases[] = {
       {"--bogus"},
-      {"-h"},
       {"headless"},
       {"--"},
       {"--headless=yes"},

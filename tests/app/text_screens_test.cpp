@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/main_cycle.h"
 #include "app/start_up.h"
 #include "display/font.h"
 #include "support/fake_host.h"
@@ -158,6 +160,59 @@ TEST_F(TextScreens, ShorterLinesLeaveNoOldDigits) {
   showDateTime(s, screen);
   EXPECT_EQ(rowText(surface(), 2, 15), lineAt(56, "DATE : 1 - 1 - 2025   "));
   EXPECT_EQ(rowText(surface(), 3, 15), lineAt(58, "UT : 0 : 0 : 0   "));
+}
+
+// Every pixel outside the DATE field (row 2 from column 56) and the UT field
+// (row 3 from column 58) is black.
+bool onlyTheFieldsDrawn(const Surface& p) {
+  for (int y = 0; y < surfaceHeight; ++y) {
+    for (int x = 0; x < surfaceWidth; ++x) {
+      const int row = y / cellHeight + 1;
+      const int col = x / cellWidth + 1;
+      const bool field = (row == 2 && col >= 56) || (row == 3 && col >= 58);
+      if (!field && p.at(x, y) != 0) return false;
+    }
+  }
+  return true;
+}
+
+// Lines too long for their field (typed fractions, huge values) are shown
+// there with fewer digits instead of wrapping onto the rows below, and a
+// shorter line blanks the rest of its field.
+TEST_F(TextScreens, DateAndTimeLinesStayInTheirFields) {
+  // The moment that typed fractions and a few step keys leave behind.
+  FakeHost typing;
+  ScreenServices scratch(typing);
+  SessionState typed;
+  typing.type("\rd5\r17.5\r2053\r20.78\r28.857\rffbwa");
+  runStartUp(typed, scratch);
+  MainCycle cycle(typed, scratch);
+  for (Entry e = Entry::restartFromClock; e != Entry::end;) e = cycle.step(e);
+  ASSERT_NE(typed.ut.day, std::floor(typed.ut.day));
+
+  const struct {
+    UtDateTime ut;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {typed.ut, "DATE : 5 - 17.5 - 2053   ", "UT : 20.78 : 58.86 : 0 "},
+      {UtDateTime{5, 17.5000019f, 2053, 20.7800007f, 28.8570004f, 0, 31},
+       "DATE : 5 - 17.5 - 2053   ", "UT : 20.78 : 28.86 : 0 "},
+      {UtDateTime{1e30f, -1e30f, 2053, 1e30f, -1e30f, 1e30f, 31}, "DATE : 1e+30 --1e+30 - 2e",
+       "UT : 1e+30 :-1e+30 : 1e"},
+      {UtDateTime{1, 1, 99, 0, 0, 0, 31}, "DATE : 1 - 1 - 99        ", "UT : 0 : 0 : 0         "},
+  };
+  for (const auto& c : cases) {
+    // Each over the longest ordinary line, to see that nothing of it stays.
+    screen.clearScreen();
+    s.ut = UtDateTime{12, 31, 9999, 23, 59, 59, 31};
+    showDateTime(s, screen);
+    s.ut = c.ut;
+    showDateTime(s, screen);
+    EXPECT_EQ(textAt(surface(), 2, 56, 25), c.date);
+    EXPECT_EQ(textAt(surface(), 3, 58, 23), c.time);
+    EXPECT_TRUE(onlyTheFieldsDrawn(surface())) << c.date;
+  }
 }
 
 TEST_F(TextScreens, StatusLine) {

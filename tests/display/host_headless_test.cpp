@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "display/host/headless_host.h"
+#include "display/host/stop_signal.h"
 
 namespace {
 

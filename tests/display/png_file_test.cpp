@@ -94,6 +94,29 @@ TEST_F(PngFileTest, WritesTheStandardPaletteAtItsSize) {
   }
 }
 
+// pHYs gives the pixel's shape: 48 across for 35 down on the 640 x 350
+// screen, square where asked; the unit is unknown (0).
+TEST_F(PngFileTest, CarriesThePixelAspect) {
+  const struct {
+    PixelAspect aspect;
+    std::string phys;
+  } cases[] = {
+      {egaPixelAspect, std::string("pHYs\0\0\0\x30\0\0\0\x23\0", 13)},
+      {squarePixels, std::string("pHYs\0\0\0\x01\0\0\0\x01\0", 13)},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(writePng(path("a.png"), allColours(), c.aspect));
+    const std::vector<char> png = bytesOf(path("a.png"));
+    const std::string text(png.begin(), png.end());
+    const std::size_t at = text.find("pHYs");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at, 13), c.phys);
+    EXPECT_LT(at, text.find("IDAT"));
+    // The chunk's checksum is right, or the file would not read back.
+    EXPECT_TRUE(readPng(path("a.png")));
+  }
+}
+
 TEST_F(PngFileTest, RefusesPicturesThatAreNotEgaScreens) {
   EXPECT_FALSE(readPng(path("missing.png")));
 
@@ -118,8 +141,9 @@ TEST_F(PngFileTest, RefusesPicturesThatAreNotEgaScreens) {
 }
 
 TEST_F(PngFileTest, WriteReportsAPlaceThatCannotBeWritten) {
-  EXPECT_FALSE(writePng(path("no-such-folder/a.png"), Surface{}));
-  EXPECT_FALSE(writePng(dir_.string(), Surface{}));
+  EXPECT_EQ(writePng(path("no-such-folder/a.png"), Surface{}).error, "No such file or directory");
+  EXPECT_EQ(writePng(dir_.string(), Surface{}).error, "Is a directory");
+  EXPECT_EQ(writePng("/dev/full", Surface{}).error, "No space left on device");
 }
 
 }  // namespace

@@ -30,13 +30,3 @@ class HeadlessHost : public Host {
   double cycles_ = 0;  // a double so that cycles x tick never overflows
   bool scriptUsedUp_ = false;
 };
-
-// SIGINT and SIGTERM ask the program to end: the handlers raise a flag that
-// both hosts read. Call once, early in main.
-void installStopSignalHandlers();
-bool stopSignalReceived();
-// For a host that sleeps in an event wait of its own: blocks a watcher thread
-// until a stop signal comes (true) or releaseStopSignalWaiter() is called
-// (false). Returns false at once when the handlers were never installed.
-bool waitForStopSignal();
-void releaseStopSignalWaiter();

@@ -33,7 +33,8 @@ class Host {
   // must end instead (window closed, signal, headless script used up).
   virtual std::optional<std::string> waitKey(const Surface& surface) = 0;
   // Shows the surface and lets up to `delay` pass while handling the
-  // platform's events; returns early when the program must end.
+  // platform's events; returns early when the program must end or a key is
+  // waiting, so that pacing never delays an answer.
   virtual void idle(const Surface& surface, std::chrono::milliseconds delay) = 0;
   // Called once at the end of every main cycle (the headless clock ticks here).
   virtual void endCycle() {}

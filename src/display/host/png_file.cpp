@@ -1,8 +1,10 @@
 // libpng's simplified interface reports errors through its return values, so
-// no setjmp is needed here.
+// no setjmp is needed here. Pictures are encoded in memory and written by
+// output_file, never by libpng, which removes a file whose write failed.
 #include "display/host/png_file.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <vector>
@@ -21,11 +23,36 @@ std::optional<std::uint8_t> egaIndexOf(std::uint32_t rgb) {
   return std::nullopt;
 }
 
+// The signature (8 bytes) and the IHDR chunk (4 length, 4 type, 13 data,
+// 4 CRC): a pHYs chunk may follow at once.
+constexpr std::size_t ihdrEnd = 8 + 4 + 4 + 13 + 4;
+
+void putBigEndian(std::string& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(v >> shift);
+}
+
+// The simplified writer has no pHYs of its own; the chunk is built here.
+std::string physChunk(PixelAspect aspect) {
+  std::string chunk = "pHYs";
+  putBigEndian(chunk, aspect.across);
+  putBigEndian(chunk, aspect.down);
+  chunk += '\0';  // unit unknown: only the ratio counts
+  const auto* data = reinterpret_cast<const Bytef*>(chunk.data());
+  const auto crc = static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), data, chunk.size()));
+  std::string out;
+  putBigEndian(out, 9);
+  out += chunk;
+  putBigEndian(out, crc);
+  return out;
+}
+
 }  // namespace
 
-bool writePngRegion(const std::string& path, const Surface& surface, int left, int top, int width,
-                    int height) {
-  if (width <= 0 || height <= 0 || width > surfaceWidth || height > surfaceHeight) return false;
+std::optional<std::string> encodePng(const Surface& surface, int left, int top, int width,
+                                     int height, PixelAspect aspect) {
+  if (width <= 0 || height <= 0 || width > surfaceWidth || height > surfaceHeight) {
+    return std::nullopt;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
@@ -46,14 +73,34 @@ bool writePngRegion(const std::string& path, const Surface& surface, int left, i
   for (int y = top; y < top + height; ++y)
     for (int x = left; x < left + width; ++x) indices.push_back(surface.at(x, y) & 15);
 
-  const int ok =
-      png_image_write_to_file(&image, path.c_str(), 0, indices.data(), width, colourMap.data());
+  // First the size, then the bytes.
+  png_alloc_size_t size = 0;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, indices.data(), width,
+                                colourMap.data()) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  std::string png(size, '\0');
+  const int ok = png_image_write_to_memory(&image, png.data(), &size, 0, indices.data(), width,
+                                           colourMap.data());
   png_image_free(&image);
-  return ok != 0 && PNG_IMAGE_FAILED(image) == 0;
+  if (ok == 0 || size > png.size() || size < ihdrEnd || png.compare(12, 4, "IHDR") != 0) {
+    return std::nullopt;
+  }
+  png.resize(size);
+  png.insert(ihdrEnd, physChunk(aspect));
+  return png;
 }
 
-bool writePng(const std::string& path, const Surface& surface) {
-  return writePngRegion(path, surface, 0, 0, surfaceWidth, surfaceHeight);
+WriteResult writePngRegion(const std::string& path, const Surface& surface, int left, int top,
+                           int width, int height, PixelAspect aspect) {
+  const std::optional<std::string> png = encodePng(surface, left, top, width, height, aspect);
+  if (!png) return WriteResult{"the picture cannot be encoded"};
+  return writeWholeFile(path, *png);
+}
+
+WriteResult writePng(const std::string& path, const Surface& surface, PixelAspect aspect) {
+  return writePngRegion(path, surface, 0, 0, surfaceWidth, surfaceHeight, aspect);
 }
 
 std::optional<Surface> readPng(const std::string& path) {

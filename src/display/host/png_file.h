@@ -1,15 +1,34 @@
 #pragma once
 // The surface as a PNG file: 640 x 350 with the 16 EGA colours, and back.
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "display/host/output_file.h"
 #include "display/surface.h"
 
-// Writes a palette PNG; false when the file cannot be written.
-bool writePng(const std::string& path, const Surface& surface);
-// The same for a rectangle of the surface (the icon, for one).
-bool writePngRegion(const std::string& path, const Surface& surface, int left, int top, int width,
-                    int height);
+// The shape of one pixel as the pHYs chunk gives it: pixels per unit across
+// and down (the unit left unknown).
+struct PixelAspect {
+  std::uint32_t across = 1;
+  std::uint32_t down = 1;
+};
+// A 640 x 350 screen filled a 4:3 monitor: each pixel 480 / 350 times as tall
+// as it is wide, so 48 pixels across for every 35 down.
+inline constexpr PixelAspect egaPixelAspect{48, 35};
+inline constexpr PixelAspect squarePixels{1, 1};
+
+// A palette PNG of a rectangle of the surface, with a pHYs chunk; empty when
+// the rectangle is not inside 640 x 350 or encoding fails.
+std::optional<std::string> encodePng(const Surface& surface, int left, int top, int width,
+                                     int height, PixelAspect aspect = egaPixelAspect);
+
+// The whole surface, or a rectangle of it (the icon, for one), written as
+// writeWholeFile does.
+WriteResult writePng(const std::string& path, const Surface& surface,
+                     PixelAspect aspect = egaPixelAspect);
+WriteResult writePngRegion(const std::string& path, const Surface& surface, int left, int top,
+                           int width, int height, PixelAspect aspect = egaPixelAspect);
 
 // Reads a 640 x 350 PNG whose every pixel is one of the EGA colours and gives
 // the colour indices (version 0). Empty for any other file.

@@ -21,8 +21,13 @@
 // the picture it saves is the one the program shows after the keys before it.
 //
 // Waiting: waitKey() sleeps in SDL_WaitEvent and idle() in
-// SDL_WaitEventTimeout. A stop signal is turned into an SDL_QUIT event by a
+// SDL_WaitEventTimeout; idle() ends as soon as a key is waiting, so pacing
+// never delays an answer. A stop signal is turned into an SDL_QUIT event by a
 // watcher thread, which wakes such a wait at once.
+//
+// Size: the window is never larger than the usable desktop or the renderer's
+// largest texture; --scale is cut to what fits, and a resize beyond the limit
+// (a window manager may ignore the hint) is undone.
 #include "display/host/window_host.h"
 
 #include <SDL.h>
@@ -37,13 +42,12 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <iostream>
 #include <thread>
 #include <vector>
 
-#include "display/host/headless_host.h"
 #include "display/host/local_clock.h"
 #include "display/host/png_file.h"
+#include "display/host/stop_signal.h"
 #include "display/host/typed_text.h"
 #include "display/host/window_keys.h"
 
@@ -52,6 +56,7 @@ namespace {
 constexpr int shownWidth = 640;  // the picture at scale 1: 640 x 480, 4:3
 constexpr int shownHeight = 480;
 constexpr int maxScale = 16;
+constexpr int maxUnknownSide = 8192;              // a window side where the renderer names no limit
 const std::string screenshotMarker("\0\x86", 2);  // F12's own scan code, never handed out
 
 // The largest 4:3 rectangle inside w x h, centred.
@@ -91,6 +96,24 @@ SDL_Rect changedArea(const std::uint8_t* a, const std::uint8_t* b) {
   return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// The scale of the first window: as asked, but no larger than fits the usable
+// desktop (with a note); 0 asks for the largest that fits with room for the
+// window's frame and the desktop's panels. An unknown desktop (w = 0) leaves
+// the asked scale, and 0 becomes 1.
+int windowScale(int asked, const SDL_Rect& usable) {
+  asked = std::clamp(asked, 0, maxScale);
+  if (usable.w <= 0 || usable.h <= 0) return std::max(asked, 1);
+  if (asked == 0) {
+    return std::clamp(std::min(usable.w * 9 / 10 / shownWidth, usable.h * 9 / 10 / shownHeight), 1,
+                      maxScale);
+  }
+  const int fits = std::max(1, std::min(usable.w / shownWidth, usable.h / shownHeight));
+  if (asked <= fits) return asked;
+  std::fprintf(stderr, "talvorin: --scale %d does not fit the desktop (%d x %d); using %d\n", asked,
+               usable.w, usable.h, fits);
+  return fits;
+}
+
 class WindowHost final : public Host {
  public:
   explicit WindowHost(const WindowSettings& settings)
@@ -113,6 +136,7 @@ class WindowHost final : public Host {
   void handle(const SDL_Event& event);
   void handleKeyDown(const SDL_KeyboardEvent& key);
   void drainEvents();
+  void holdToMaximumSize();
   // Saves the surface for each screenshot marker at the front of the queue.
   void takeScreenshots(const Surface& surface);
   void saveScreenshot(const Surface& surface);
@@ -126,6 +150,8 @@ class WindowHost final : public Host {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* source_ = nullptr;
   SDL_Texture* prescaled_ = nullptr;  // null where render targets are missing
+  int maxWidth_ = maxUnknownSide;     // the largest window: desktop and texture limits
+  int maxHeight_ = maxUnknownSide;
   int prescaleX_ = 0;
   int prescaleY_ = 0;
   std::vector<std::uint32_t> rgb_ = std::vector<std::uint32_t>(surfaceWidth * surfaceHeight);
@@ -155,7 +181,7 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::open(const WindowSettings& settings, std::string& error) {
-  // SIGINT and SIGTERM are the program's own (see installStopSignalHandlers).
+  // SIGINT, SIGTERM and SIGHUP are the program's own (see stop_signal.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Wayland cannot be reached without its runtime folder, and its library
   // would say so on stderr; leave it out so that a failure stays one line.
@@ -182,14 +208,11 @@ bool WindowHost::open(const WindowSettings& settings, std::string& error) {
     return false;
   }
 
-  int scale = std::clamp(settings.scale, 0, maxScale);
-  if (scale == 0) {
-    SDL_Rect usable{0, 0, shownWidth, shownHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, shownWidth, shownHeight};
-    // Leave room for the window's frame and the desktop's panels.
-    scale = std::clamp(std::min(usable.w * 9 / 10 / shownWidth, usable.h * 9 / 10 / shownHeight), 1,
-                       maxScale);
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    usable = {0, 0, 0, 0};  // unknown: only the texture limit holds
   }
+  const int scale = windowScale(settings.scale, usable);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("talvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -205,6 +228,15 @@ bool WindowHost::open(const WindowSettings& settings, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  maxWidth_ = info.max_texture_width > 0 ? info.max_texture_width : maxUnknownSide;
+  maxHeight_ = info.max_texture_height > 0 ? info.max_texture_height : maxUnknownSide;
+  if (usable.w > 0) {
+    maxWidth_ = std::min(maxWidth_, usable.w);
+    maxHeight_ = std::min(maxHeight_, usable.h);
+  }
+  SDL_SetWindowMaximumSize(window_, maxWidth_, maxHeight_);
   SDL_StartTextInput();
   signalWatcher_ = std::thread([this] {
     if (waitForStopSignal() && !closing_) {
@@ -311,9 +343,12 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
           quit_ = true;
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          holdToMaximumSize();
+          redraw_ = true;
+          break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           redraw_ = true;  // the picture is needed again, maybe at a new size
@@ -369,6 +404,18 @@ void WindowHost::handleKeyDown(const SDL_KeyboardEvent& key) {
   }
 }
 
+// A window manager may ignore the maximum size, and a program may resize the
+// window directly; such a resize is undone before anything is drawn at it.
+void WindowHost::holdToMaximumSize() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > maxWidth_ || h > maxHeight_) {
+    SDL_SetWindowSize(window_, std::min(w, maxWidth_), std::min(h, maxHeight_));
+  }
+}
+
 void WindowHost::drainEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) handle(event);
@@ -386,26 +433,41 @@ void WindowHost::saveScreenshot(const Surface& surface) {
   char stem[40];
   std::snprintf(stem, sizeof stem, "talvorin-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
-  // Claim a name no file has yet, so that no earlier picture is overwritten.
+  // Claim a name no file has yet, so that no earlier picture is overwritten,
+  // and write through the descriptor that claimed it.
   std::string path;
-  for (int n = 1; n < 1000 && path.empty(); ++n) {
-    const std::string name = std::string(stem) + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      path = name;
-    } else if (errno != EEXIST) {
-      break;
+  int fd = -1;
+  int error = 0;
+  for (int n = 1; n < 1000 && fd < 0; ++n) {
+    path = stem;
+    if (n > 1) {
+      path += '-';
+      path += std::to_string(n);
     }
+    path += ".png";
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    error = errno;
+    if (fd < 0 && error != EEXIST) break;
   }
-  if (path.empty() || !writePng(path, surface)) {
-    if (!path.empty()) std::remove(path.c_str());
-    std::cerr << "talvorin: could not save a screenshot in the current folder\n";
+  WriteResult written{fd < 0 ? std::strerror(error) : ""};
+  if (fd >= 0) {
+    const std::optional<std::string> png =
+        encodePng(surface, 0, 0, surfaceWidth, surfaceHeight, egaPixelAspect);
+    written = png ? writeAllBytes(fd, *png) : WriteResult{"the picture cannot be encoded"};
+    if (::close(fd) != 0 && written) written = WriteResult{std::strerror(errno)};
+    if (!written) ::unlink(path.c_str());  // created above, by this program
+  }
+  if (!written) {
+    std::fprintf(stderr, "talvorin: could not save a screenshot in the current folder: %s\n",
+                 written.error.c_str());
     return;
   }
+  // Standard output may be a closed pipe: the message is lost, the program
+  // goes on (SIGPIPE is ignored).
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(path, ec);
-  std::cout << (ec ? path : full.string()) << std::endl;
+  std::printf("%s\n", (ec ? path : full.string()).c_str());
+  std::fflush(stdout);
 }
 
 std::string WindowHost::pollKey() {
@@ -448,6 +510,7 @@ void WindowHost::idle(const Surface& surface, std::chrono::milliseconds delay) {
     if (stopRequested()) return;
     const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
     if (left <= 0) return;
+    if (!keys_.empty()) return;  // a key is never kept waiting by pacing
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(left, 1000000))) == 1) {
       handle(event);

@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to everything that reads the command line: the option
+// parser (the input split at NUL bytes into arguments), the clock text of
+// --clock on its own, and the UTF-8 decoding of typed text. Any crash, hang or
+// undefined behaviour is a finding; so is an error message that is not one
+// line.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "display/host/local_clock.h"
+#include "display/host/typed_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> args(1);
+  for (char c : text) {
+    if (c == '\0') {
+      args.emplace_back();
+    } else {
+      args.back() += c;
+    }
+  }
+  const CommandLine line = parseCommandLine(args);
+  if (line.error.find_first_of("\n\r") != std::string::npos || line.error.size() > 300) {
+    __builtin_trap();
+  }
+  if (const std::optional<LocalTime> t = parseLocalTime(text); t && !isValidLocalTime(*t)) {
+    __builtin_trap();
+  }
+  for (std::uint32_t cp : codePointsOf(args.front().c_str())) {
+    if (cp > 0x10FFFF) __builtin_trap();
+    (void)codePageByteOf(cp);
+  }
+  return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Files the program writes (screenshots, the trace), written so that nothing is
+// lost or deleted:
+// - a regular file is written to a temporary file in its own folder and renamed
+//   over the old one only when complete, so nobody sees half a file;
+// - a symbolic link stays a link, and the file it points to gets the content;
+// - a device, FIFO or other special file is written directly and never
+//   removed; waiting for a FIFO's reader or a slow pipe ends at a stop signal;
+// - only a file the program created itself is ever unlinked.
+// Every failure comes back with its reason (strerror's text).
+#include <string>
+#include <string_view>
+
+struct WriteResult {
+  std::string error;  // empty: written
+  explicit operator bool() const { return error.empty(); }
+};
+
+// How a file will be written: whole, by writeWholeFile, or in place from its
+// start, by openStreamingFile.
+enum class OutputWay { whole, inPlace };
+
+// Whether `path` can take a file, checked before a long run: not a folder; a
+// new file (or, written whole, any regular file) needs a folder that exists
+// and can be written, an existing file written in place only itself writable.
+WriteResult checkOutputPath(const std::string& path, OutputWay way);
+
+// `bytes` as the whole content of `path`, as described above.
+WriteResult writeWholeFile(const std::string& path, std::string_view bytes);
+
+// All of `bytes` to an open descriptor (blocking or not), retrying after
+// interruptions and waiting for a slow reader until a stop signal comes.
+WriteResult writeAllBytes(int fd, std::string_view bytes);
+
+// Opens `path` to be written in place from its start (the trace): created, or
+// emptied if it is a regular file; a FIFO waits for its reader until a stop
+// signal comes. Returns the descriptor, or -1 with `result` saying why.
+int openStreamingFile(const std::string& path, WriteResult& result);

@@ -1,0 +1,193 @@
+// The program as a whole process: files written safely whatever the target,
+// stop signals and closed pipes ending a run cleanly, and the one-line
+// messages of the command line.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "display/host/png_file.h"
+#include "support/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One whole PNG: it decodes, and its single IEND chunk ends the file.
+bool isWholePicture(const std::string& path) {
+  const std::string png = contentOf(path);
+  return readPng(path) && png.size() > 12 && png.find("IEND") == png.size() - 8;
+}
+
+class ProgramProcess : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("talvorin-process-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  // What the program said on standard error in the last run given it.
+  std::string said() const { return contentOf(path("stderr")); }
+  // Names in the folder other than the ones the test made.
+  std::vector<std::string> strayFiles(const std::vector<std::string>& made) const {
+    std::vector<std::string> stray;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
+      const std::string name = e.path().filename().string();
+      if (name != "stderr" && std::find(made.begin(), made.end(), name) == made.end()) {
+        stray.push_back(name);
+      }
+    }
+    return stray;
+  }
+
+  fs::path dir_;
+};
+
+const std::vector<std::string> shortRun{
+    "--headless", "--clock", "06-15-1993 21:30:00", "--keys", "\\n", "--cycles", "3"};
+
+std::vector<std::string> withArgs(std::vector<std::string> args,
+                                  const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// A failed write never deletes the target, and a link stays a link.
+TEST_F(ProgramProcess, ScreenshotTargetsSurviveAndLinksStayLinks) {
+  fs::create_symlink("/dev/full", path("to-full"));
+  std::ofstream(path("picture.png")) << "old";
+  fs::create_symlink("picture.png", path("to-picture"));
+
+  EXPECT_EQ(runTalvorin(withArgs(shortRun, {"--screenshot", path("to-full")}), path("stderr")), 1);
+  EXPECT_TRUE(fs::is_symlink(path("to-full")));
+  EXPECT_NE(said().find("No space left on device"), std::string::npos) << said();
+
+  EXPECT_EQ(runTalvorin(withArgs(shortRun, {"--screenshot", path("to-picture")})), 0);
+  EXPECT_TRUE(fs::is_symlink(path("to-picture")));
+  EXPECT_TRUE(isWholePicture(path("picture.png")));
+  EXPECT_EQ(strayFiles({"to-full", "picture.png", "to-picture"}), std::vector<std::string>{});
+
+  if (::geteuid() != 0) GTEST_SKIP() << "a device node needs root";
+  // The same device as /dev/full under a name of our own.
+  ASSERT_EQ(::mknod(path("fulldev").c_str(), S_IFCHR | 0600, makedev(1, 7)), 0);
+  EXPECT_EQ(runTalvorin(withArgs(shortRun, {"--screenshot", path("fulldev")})), 1);
+  struct stat st {};
+  ASSERT_EQ(::lstat(path("fulldev").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// Two runs writing one file at once: whichever ends last, the file is one
+// whole picture, never one picture with the tail of another.
+TEST_F(ProgramProcess, ConcurrentRunsEachLeaveAWholePicture) {
+  for (int round = 0; round < 12; ++round) {
+    const std::string shot = path("shot.png");
+    ChildProcess a = ChildProcess::start(withArgs(shortRun, {"--screenshot", shot}));
+    // The second one draws another moment, so the two files differ.
+    ChildProcess b = ChildProcess::start({"--headless", "--clock", "01-02-2024 03:04:05", "--keys",
+                                          "\\n", "--cycles", "3", "--screenshot", shot});
+    EXPECT_EQ(a.wait(), 0);
+    EXPECT_EQ(b.wait(), 0);
+    ASSERT_TRUE(isWholePicture(shot)) << "round " << round;
+  }
+  EXPECT_EQ(strayFiles({"shot.png"}), std::vector<std::string>{});
+}
+
+// SIGHUP ends a run as SIGTERM does: status 0, the screenshot written, the
+// trace made of whole lines.
+TEST_F(ProgramProcess, HangUpEndsTheRunCleanly) {
+  ChildProcess child = ChildProcess::start({"--headless", "--keys", "\\n", "--screenshot",
+                                            path("shot.png"), "--trace", path("trace.tsv")});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // deep in current conditions
+  ::kill(child.pid, SIGHUP);
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_TRUE(isWholePicture(path("shot.png")));
+  const std::string trace = contentOf(path("trace.tsv"));
+  ASSERT_GT(std::count(trace.begin(), trace.end(), '\n'), 1);
+  EXPECT_EQ(trace.back(), '\n');
+}
+
+// A trace into a pipe nobody reads: the write fails with its reason, the run
+// still writes its screenshot, and the status says it failed.
+TEST_F(ProgramProcess, ClosedPipeFailsTheTraceButKeepsTheScreenshot) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  const std::optional<int> status =
+      runTalvorin(withArgs(shortRun, {"--trace", "/dev/stdout", "--screenshot", path("shot.png")}),
+                  path("stderr"), ends[1]);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said().find("cannot write the trace file /dev/stdout: Broken pipe"), std::string::npos)
+      << said();
+  EXPECT_TRUE(isWholePicture(path("shot.png")));
+
+  // The help text too fails, instead of passing for success.
+  EXPECT_EQ(runTalvorin({"--help"}, path("stderr"), ends[1]), 1);
+  EXPECT_NE(said().find("Broken pipe"), std::string::npos) << said();
+  ::close(ends[1]);
+}
+
+// A FIFO with no reader as the target: a stop signal still ends the run.
+TEST_F(ProgramProcess, FifoTargetDoesNotHoldOffAStop) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  for (const char* option : {"--screenshot", "--trace"}) {
+    ChildProcess child = ChildProcess::start(withArgs(shortRun, {option, path("fifo")}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(child.pid, SIGTERM);
+    const std::optional<int> status = child.wait(std::chrono::seconds(5));
+    ASSERT_TRUE(status) << option << ": the run did not end";
+    EXPECT_EQ(*status, 1) << option;  // nothing could be written
+    EXPECT_TRUE(fs::is_fifo(path("fifo")));
+  }
+}
+
+// What the program says and its status, for lines that end it at once.
+TEST_F(ProgramProcess, CommandLineMessagesAndStatuses) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string said;  // a part of standard error
+  } cases[] = {
+      {{"--bogus"}, 2, "talvorin: unknown option \"--bogus\"\nTry 'talvorin --help'.\n"},
+      {{"--scale", "x\x1b"}, 2, "\"x\\x1B\""},
+      {{"--headless", "--screenshot", path("no-folder/a.png")},
+       1,
+       "cannot write the screenshot " + path("no-folder/a.png") + ": No such file or directory"},
+      {{"--headless", "--trace", dir_.string()},
+       1,
+       "cannot write the trace file " + dir_.string() + ": Is a directory"},
+      {{"--headless", "--keys", "\\n", "--cycles", "2", "--trace", "/dev/full"},
+       1,
+       "cannot write the trace file /dev/full: No space left on device"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runTalvorin(c.args, path("stderr")), c.status) << c.args[0];
+    EXPECT_NE(said().find(c.said), std::string::npos) << said();
+    EXPECT_EQ(said().find("Usage"), std::string::npos) << said();
+  }
+  // The usage is no longer in the error; -h gives it, --version the licence.
+  for (const char* option : {"-h", "--version"}) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(runTalvorin({option}, "", ::fileno(out)), 0);
+    std::rewind(out);
+    char first[200] = {};
+    const std::size_t n = std::fread(first, 1, sizeof first - 1, out);
+    std::fclose(out);
+    const std::string text(first, n);
+    EXPECT_NE(text.find(option[1] == 'h' ? "Usage:" : "MIT licence"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
