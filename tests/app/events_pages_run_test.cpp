@@ -1,10 +1,7 @@
 // The events pages end to end, through the program itself run headless: in
 // each mode, `e`, paging and back leave the same picture as just before `e`,
 // and the run goes on as if `e` had never been typed (the same trace).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
@@ -15,30 +12,16 @@
 #include <vector>
 
 #include "display/host/png_file.h"
+#include "support/child_process.h"
 #include "support/screen_text.h"
-
-extern char** environ;
 
 namespace {
 
-// Runs the program with `args`, its output thrown away; its exit status.
-int runTalvorin(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {TALVORIN_BINARY, "--headless", "--clock", "06-15-1993 21:30:00"};
+// Runs the program headless on a fixed clock with `args`; its exit status.
+std::optional<int> runTalvorin(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"--headless", "--clock", "06-15-1993 21:30:00"};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return ChildProcess::start(all).wait();
 }
 
 std::string fileText(const std::string& path) {
