@@ -208,10 +208,15 @@ Keys (either case; all others are ignored):
   Forecasting or current conditions
                            s  stop forecasting     h  help, then a new forecast
                            d  new date and time    x  exit
+                           e  events of the moons for 7 days from the forecast's
+                              start or the present moment
   A typed date shown       f  forward 30 minutes   b  back 30 minutes
                            a  advance by 1 day     w  backwards by 1 day
                            d  new date and time    c  current conditions
                            h  help                 x  exit
+                           e  events of the moons for 7 days from that moment
+  On the events pages      Space or Page Down next page, Page Up or b previous
+                           page, Enter or Escape back to the pictures
   In a window              Alt+Enter full screen   F12 save the picture as
                            talvorin-YYYYMMDD-HHMMSS.png in the current folder
 

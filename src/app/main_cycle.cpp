@@ -2,6 +2,8 @@
 // handling of the three modes, date entry and exit.
 #include "app/main_cycle.h"
 
+#include "app/screens/events_pages.h"
+#include "app/screens/events_span.h"
 #include "app/screens/text_screens.h"
 #include "calendar/julian_date.h"
 #include "calendar/roll_over.h"
@@ -127,6 +129,13 @@ Entry MainCycle::readCycleKey() {
   }
   if (key == "d" || key == "D") return Entry::enterFixedDate;
   if (key == "x" || key == "X") return Entry::exitProgram;
+  if (key == "e" || key == "E") {
+    // From the forecast's first hour, or from the clock's moment on the UT line.
+    showEventsPages(
+        screen_,
+        s_.liveCycles < 1 ? secondsOfDaysSince1900(s_.forecastStart) : secondsOfUtFields(s_.ut),
+        s_.utOffsetHours);
+  }
   return Entry::runCycle;  // no key, or one without a meaning here
 }
 
@@ -156,6 +165,10 @@ Entry MainCycle::waitFixedDateKey() {
     }
     if (k == "C" || k == "c") return Entry::restartFromClock;
     if (k == "X" || k == "x") return Entry::exitProgram;
+    if (k == "E" || k == "e") {
+      showEventsPages(screen_, secondsOfUtFields(s_.ut), s_.utOffsetHours);
+      continue;  // back to the wait; the key panel is still on the picture
+    }
     if (k == "F" || k == "f") {
       s_.ut.minute = stored(double(s_.ut.minute) + 30);
       return timeStep();

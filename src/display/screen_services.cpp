@@ -27,6 +27,32 @@ void ScreenServices::idle(std::chrono::milliseconds delay) {
 
 void ScreenServices::endCycle() { host_.endCycle(); }
 
+std::unique_ptr<ScreenServices::Saved> ScreenServices::save() const {
+  auto saved = std::make_unique<Saved>();
+  saved->surface.pixels = surface_.pixels;
+  saved->row = row_;
+  saved->column = column_;
+  saved->foreground = foreground_;
+  saved->textMode = textMode_;
+  saved->lastX = lastX_;
+  saved->lastY = lastY_;
+  return saved;
+}
+
+void ScreenServices::restore(const Saved& saved) {
+  if (stopped()) return;
+  if (surface_.pixels != saved.surface.pixels) {
+    surface_.pixels = saved.surface.pixels;
+    ++surface_.version;
+  }
+  row_ = saved.row;
+  column_ = saved.column;
+  foreground_ = saved.foreground;
+  textMode_ = saved.textMode;
+  lastX_ = saved.lastX;
+  lastY_ = saved.lastY;
+}
+
 namespace {
 int clampField(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 

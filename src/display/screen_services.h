@@ -13,6 +13,7 @@
 // so the picture stays as it was at that moment and the caller can wind down.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,23 @@ class ScreenServices {
   void idle(std::chrono::milliseconds delay);
   void endCycle();
   bool stopped() const;
+
+  // The picture and the state that printing and drawing go on from (cursor,
+  // colour, mode, last graphics point), so that a screen shown over the
+  // picture can put it back exactly. On the heap: the surface is 224,000 bytes.
+  struct Saved {
+    Surface surface;
+    int row = 1;
+    int column = 1;
+    int foreground = 15;
+    bool textMode = false;
+    double lastX = 0;
+    double lastY = 0;
+  };
+  std::unique_ptr<Saved> save() const;
+  // Puts back what save() kept; the host sees a new version of the surface.
+  // Nothing once the run is ending, like every drawing.
+  void restore(const Saved& saved);
 
   const Surface& surface() const { return surface_; }
   Surface& surface() { return surface_; }

@@ -1,7 +1,5 @@
-// Whole screens compared pixel for pixel with reference pictures that were
-// looked at by a person. On a difference the actual picture is written as
-// NAME-ACTUAL.png beside the build's tests, and the first differing pixel is
-// named.
+// Whole screens of a run compared pixel for pixel with reference pictures
+// that were looked at by a person.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,7 +7,7 @@
 
 #include "app/program.h"
 #include "display/host/headless_host.h"
-#include "display/host/png_file.h"
+#include "support/golden_picture.h"
 
 namespace {
 
@@ -34,21 +32,7 @@ TEST_P(GoldenScreens, MatchReference) {
   ScreenServices screen(host);
   ASSERT_EQ(runProgram(screen, options), 0);
 
-  const std::string reference =
-      std::string(TALVORIN_SOURCE_DIR) + "/tests/golden/" + g.name + ".png";
-  const std::optional<Surface> want = readPng(reference);
-  ASSERT_TRUE(want) << "cannot read " << reference;
-  const Surface& got = screen.surface();
-  for (int y = 0; y < surfaceHeight; ++y) {
-    for (int x = 0; x < surfaceWidth; ++x) {
-      if (got.at(x, y) != want->at(x, y)) {
-        const std::string actual = std::string(g.name) + "-ACTUAL.png";
-        writePng(actual, got);
-        FAIL() << g.name << ": first difference at (" << x << ", " << y << "): colour "
-               << int(got.at(x, y)) << ", expected " << int(want->at(x, y)) << "; see " << actual;
-      }
-    }
-  }
+  expectGoldenPicture(screen.surface(), g.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreens,

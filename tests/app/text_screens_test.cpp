@@ -102,7 +102,19 @@ TEST(TextScreensHelp, EnterAloneTurnsBothPagesAndLeavesAnEmptyGraphicsScreen) {
       rowText(two, 6, 7),
       lineAt(1, "the June, 1989 issue of Sky & Telescope magazine or 'Astronomical Formulae for"));
   EXPECT_EQ(rowText(two, 7, 7), lineAt(1, "Calculators' by Quillomar."));
-  EXPECT_TRUE(rowsBlank(two, 8, 22));
+  // The key list, rows 9 to 21, with the events key of both modes and the
+  // keys of the events pages.
+  EXPECT_TRUE(rowsBlank(two, 8, 8));
+  EXPECT_EQ(rowText(two, 9, 15), lineAt(39, "Keys"));
+  EXPECT_EQ(rowText(two, 11, 15), lineAt(3, "Forecasting or current conditions"));
+  EXPECT_EQ(rowText(two, 13, 7), lineAt(6, "x  exit                 e  events of the next 7 days"));
+  EXPECT_EQ(
+      rowText(two, 18, 7),
+      lineAt(6, "h  help                 x  exit                 e  events from that moment"));
+  EXPECT_EQ(
+      rowText(two, 21, 7),
+      lineAt(6, "Space or PgDn  next page    PgUp or b  previous page    Enter or Esc  back"));
+  EXPECT_TRUE(rowsBlank(two, 22, 22));
   EXPECT_EQ(rowText(two, 23, 15), lineAt(65, "Press Enter."));
 }
 

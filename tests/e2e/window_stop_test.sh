@@ -23,6 +23,8 @@ cases=(
   "help page|\\nh|TERM|yes"
   "date entry|\\nd6\\n|INT|yes"
   "fixed-date wait|\\nd6\\n15\\n1993\\n3\\n0\\n|close|yes"
+  "events pages|\\nd6\\n15\\n1993\\n3\\n0\\ne|TERM|yes"
+  "events pages, forecast|\\ne|close|yes"
   "exit screen|\\nx|INT|yes"
 )
 clock="06-15-1993 21:30:00"

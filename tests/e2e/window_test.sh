@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window, under a virtual X server: keys typed through the X server
 # reach the program, F12 saves exactly the picture that a headless run with the
-# same keys draws, the window shows that picture at 4:3, and closing the window
-# ends the program with status 0.
+# same keys draws, the window shows that picture at 4:3, the events pages open,
+# page and give back the picture, and closing the window ends the program with
+# status 0.
 #
 # Usage: window_test.sh PATH/TO/talvorin      (exit 77: skipped, tools missing)
 set -euo pipefail
@@ -48,6 +49,37 @@ convert "$shot" -resize "${width}x${height}!" "$work/expected-window.png" ||
 error=$(compare -metric RMSE "$work/window.png" "$work/expected-window.png" null: 2>&1 || true)
 awk -v e="$error" 'BEGIN { split(e, p, "[()]"); exit !(p[2] + 0 < 0.08) }' ||
   fail "window content does not match the picture (RMSE $error)"
+
+# The events pages over a typed date: e shows the first page as a headless run
+# draws it, Page Down the second, and Escape brings back exactly the picture
+# from before e.
+date_keys='12\nd6\n15\n1993\n3\n0\n'
+headless_shot() {
+  "$binary" --headless --clock "$clock" --keys "$1" --screenshot "$2" >"$work/headless.log" 2>&1 ||
+    fail "the headless run with keys $1 failed"
+}
+same_picture() {
+  local differing
+  differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  [[ "$differing" == "0" ]] || fail "$3: $differing pixels differ"
+}
+timeout 10 xdotool key --delay 50 Return d 6 Return 1 5 Return 1 9 9 3 Return 3 Return 0 Return ||
+  fail "cannot type the date"
+sleep 0.3
+# (The typed date's picture itself depends on how many forecast hours ran
+# before d, so it is compared only with itself.)
+cp "$(press_screenshot)" "$work/before-e.png"
+for step in "e|e|the first events page" "Next|e |the second events page"; do
+  IFS='|' read -r key typed what <<<"$step"
+  timeout 10 xdotool key "$key" || fail "cannot press $key"
+  sleep 0.3
+  cp "$(press_screenshot)" "$work/events.png"
+  headless_shot "$date_keys$typed" "$work/expected-events.png"
+  same_picture "$work/events.png" "$work/expected-events.png" "$what"
+done
+timeout 10 xdotool key Escape || fail "cannot press Escape"
+sleep 0.3
+same_picture "$(press_screenshot)" "$work/before-e.png" "the picture after the events pages"
 
 "$work/close_window" "$window" || fail "cannot ask the window to close"
 status=$(wait_for_end)

@@ -48,16 +48,37 @@ constexpr std::array<std::string_view, 4> pageTwo{
     "Calculators' by Quillomar.",
 };
 
-void showPageOne(SessionState& s, ScreenServices& screen) {
-  screen.setTextColour(15, 0);
-  screen.newLine();
-  for (const HelpRow& row : pageOne) {
+// Page 2, rows 9 to 21: the keys of every mode.
+constexpr std::array<HelpRow, 13> pageTwoKeys{{
+    {heading, "                                      Keys"},
+    {body, ""},
+    {heading, "  Forecasting or current conditions"},
+    {body, "     s  stop forecasting     h  help                 d  new date and time"},
+    {body, "     x  exit                 e  events of the next 7 days"},
+    {body, ""},
+    {heading, "  A typed date shown"},
+    {body, "     f  forward 30 minutes   b  back 30 minutes      a  advance by 1 day"},
+    {body, "     w  backwards by 1 day   d  new date and time    c  current conditions"},
+    {body, "     h  help                 x  exit                 e  events from that moment"},
+    {body, ""},
+    {heading, "  On the events pages"},
+    {body, "     Space or PgDn  next page    PgUp or b  previous page    Enter or Esc  back"},
+}};
+
+void printRows(ScreenServices& screen, const auto& rows) {
+  for (const HelpRow& row : rows) {
     if (!row.text.empty()) {
       screen.setTextColour(row.colour, 0);
       screen.printText(row.text);
     }
     screen.newLine();
   }
+}
+
+void showPageOne(SessionState& s, ScreenServices& screen) {
+  screen.setTextColour(15, 0);
+  screen.newLine();
+  printRows(screen, pageOne);
   screen.setTextColour(15, 0);
   s.dummyInput = screen.inputLine("                                Press enter.");
 }
@@ -73,6 +94,8 @@ void showPageTwo(SessionState& s, ScreenServices& screen) {
     screen.printText(line);
     screen.newLine();
   }
+  screen.locate(9, 1);
+  printRows(screen, pageTwoKeys);
   screen.setTextColour(15, 0);
   screen.locate(23, 65);
   s.dummyInput = screen.inputLine("Press Enter.");

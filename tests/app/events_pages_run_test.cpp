@@ -1,0 +1,96 @@
+// The events pages end to end, through the program itself run headless: in
+// each mode, `e`, paging and back leave the same picture as just before `e`,
+// and the run goes on as if `e` had never been typed (the same trace).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/host/png_file.h"
+#include "support/child_process.h"
+#include "support/screen_text.h"
+
+namespace {
+
+// Runs the program headless on a fixed clock with `args`; its exit status.
+std::optional<int> runTalvorin(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"--headless", "--clock", "06-15-1993 21:30:00"};
+  all.insert(all.end(), args.begin(), args.end());
+  return ChildProcess::start(all).wait();
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Mode {
+  const char* name;
+  std::string before;     // --keys up to the moment `e` is typed
+  std::string pages;      // `e`, paging, back
+  std::string after;      // what the run does next
+  long long shotCycles;   // cycles of the screenshot runs; 0: until the keys run out
+  long long traceCycles;  // cycles of the trace runs
+  const char* tick;
+};
+
+// Failure messages name the mode instead of printing the struct's bytes.
+void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
+
+const Mode modes[] = {
+    // Three ignored keys: `e` comes at the end of the fourth forecast hour.
+    {"forecasting", "\\nzzz", "e  b\\e", "", 4, 12, "0"},
+    {"current_conditions", "\\nszz", "E b\\n", "", 4, 10, "1"},
+    // The typed date waits; after the pages a step of 30 minutes follows.
+    {"fixed_date", "\\nd6\\n15\\n1993\\n3\\n0\\n", "e  b\\e", "f", 0, 0, "0"},
+};
+
+class EventsPagesRun : public ::testing::TestWithParam<Mode> {
+ protected:
+  std::string file(const std::string& what) const {
+    return ::testing::TempDir() + "talvorin-events-" + GetParam().name + "-" + what;
+  }
+  // A run with `keys`, writing the screenshot or the trace to `out`.
+  void run(const std::string& keys, long long cycles, const char* option,
+           const std::string& out) const {
+    std::vector<std::string> args = {"--keys", keys, "--tick", GetParam().tick, option, out};
+    if (cycles > 0) args.insert(args.end(), {"--cycles", std::to_string(cycles)});
+    ASSERT_EQ(runTalvorin(args), 0) << keys;
+  }
+};
+
+TEST_P(EventsPagesRun, BackToTheSamePictureAndTheSameRun) {
+  const Mode& m = GetParam();
+  run(m.before, m.shotCycles, "--screenshot", file("before.png"));
+  run(m.before + m.pages, m.shotCycles, "--screenshot", file("back.png"));
+  run(m.before + "e ", m.shotCycles, "--screenshot", file("page.png"));
+  const std::optional<Surface> before = readPng(file("before.png"));
+  const std::optional<Surface> back = readPng(file("back.png"));
+  const std::optional<Surface> page = readPng(file("page.png"));
+  ASSERT_TRUE(before && back && page);
+  EXPECT_EQ(back->pixels, before->pixels);
+  // The pages were really shown: the run that ends on them shows page 2.
+  EXPECT_NE(page->pixels, before->pixels);
+  EXPECT_EQ(textAt(*page, 1, 8, 26, 15), "Events of Jupiter's moons,");
+  EXPECT_EQ(textAt(*page, 2, 70, 6, 7), "Page 2");
+
+  run(m.before + m.after, m.traceCycles, "--trace", file("plain.trace"));
+  run(m.before + m.pages + m.after, m.traceCycles, "--trace", file("pages.trace"));
+  const std::string plain = fileText(file("plain.trace"));
+  EXPECT_GT(std::count(plain.begin(), plain.end(), '\n'), 1);
+  EXPECT_EQ(fileText(file("pages.trace")), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EventsPagesRun, ::testing::ValuesIn(modes),
+                         [](const ::testing::TestParamInfo<Mode>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
