@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/events_command.h"
 #include "app/program.h"
+#include "app/start_moment.h"
 #include "display/host/headless_host.h"
 #include "display/host/output_file.h"
 #include "display/host/png_file.h"
@@ -99,9 +102,25 @@ int main(int argc, char** argv) {
     std::fputs("Try 'talvorin --help'.\n", stderr);
     return 2;
   }
-  const RunOptions& options = commandLine.options;
-  if (options.showHelp) return printToStandardOutput(usageText());
-  if (options.showVersion) return printToStandardOutput(versionText(TALVORIN_VERSION));
+  if (commandLine.options.showHelp) return printToStandardOutput(usageText());
+  if (commandLine.options.showVersion) return printToStandardOutput(versionText(TALVORIN_VERSION));
+  // The text commands: no host, no screen.
+  if (commandLine.options.eventDays || commandLine.options.showPlaces) {
+    const CommandOutput output = runEventsCommand(commandLine.options);
+    if (output.status != 0) {
+      sayError(output.error);
+      return output.status;
+    }
+    return printToStandardOutput(output.text);
+  }
+  RunOptions options = commandLine.options;
+  // --offset answers the start-up question as typed keys ahead of --keys.
+  const std::optional<std::string> keys = startUpKeys(options);
+  if (!keys) {
+    sayError("cannot find the system time zone's UT offset for --offset auto");
+    return 1;
+  }
+  options.keys = *keys;
   if (!outputPathsUsable(options)) return 1;
 
   const std::unique_ptr<Host> host = openHost(options);
