@@ -24,7 +24,7 @@ class MainCycleTest : public ::testing::Test {
   SessionState s;
   MainCycle cycle{s, screen};
   Entry entry = Entry::restartFromClock;
-  std::vector<Moment> drawn;        // the moment of every cycle run
+  std::vector<Moment> drawn;       // the moment of every cycle run
   std::vector<std::string> status;  // the status text at the end of every cycle
 
   void startUp(const std::string& offsetAnswer = "\r") {
