@@ -90,37 +90,41 @@ bool outputPathsUsable(const RunOptions& options) {
   return true;
 }
 
+// --events and --now: their text, or their error, without a host or a
+// screen. Empty for a run on the screen.
+std::optional<int> runTextCommand(const RunOptions& options) {
+  if (!options.eventDays && !options.showPlaces) return std::nullopt;
+  const CommandOutput output = runEventsCommand(options);
+  if (output.status != 0) {
+    sayError(output.error);
+    return output.status;
+  }
+  return printToStandardOutput(output.text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // First of all, so that even --help to a closed pipe fails instead of dying.
   installStopSignalHandlers();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-  const CommandLine commandLine = parseCommandLine(args);
+  CommandLine commandLine = parseCommandLine(args);
   if (!commandLine.error.empty()) {
     sayError(commandLine.error);
     std::fputs("Try 'talvorin --help'.\n", stderr);
     return 2;
   }
-  if (commandLine.options.showHelp) return printToStandardOutput(usageText());
-  if (commandLine.options.showVersion) return printToStandardOutput(versionText(TALVORIN_VERSION));
-  // The text commands: no host, no screen.
-  if (commandLine.options.eventDays || commandLine.options.showPlaces) {
-    const CommandOutput output = runEventsCommand(commandLine.options);
-    if (output.status != 0) {
-      sayError(output.error);
-      return output.status;
-    }
-    return printToStandardOutput(output.text);
-  }
-  RunOptions options = commandLine.options;
-  // --offset answers the start-up question as typed keys ahead of --keys.
+  const RunOptions& options = commandLine.options;
+  if (options.showHelp) return printToStandardOutput(usageText());
+  if (options.showVersion) return printToStandardOutput(versionText(TALVORIN_VERSION));
+  if (const std::optional<int> status = runTextCommand(options)) return *status;
+  // --offset answers the start-up question as keys typed ahead of --keys.
   const std::optional<std::string> keys = startUpKeys(options);
   if (!keys) {
     sayError("cannot find the system time zone's UT offset for --offset auto");
     return 1;
   }
-  options.keys = *keys;
+  commandLine.options.keys = *keys;
   if (!outputPathsUsable(options)) return 1;
 
   const std::unique_ptr<Host> host = openHost(options);

@@ -19,19 +19,21 @@ enum class EventFormat { text, csv, ics };
 
 struct RunOptions {
   bool headless = false;
-  std::optional<LocalTime> clock;      // --clock "MM-DD-YYYY HH:MM:SS"
-  double tickSeconds = 0;              // --tick: headless clock advance per cycle
-  std::string keys;                    // --keys, escapes decoded; one char per key
-  std::optional<long long> cycles;     // --cycles: stop after this many main cycles
-  std::string screenshotPath;          // --screenshot: PNG written at the end
-  std::string tracePath;               // --trace: one line per main cycle
-  int scale = 0;                       // --scale: window size factor, 0 = fit the desktop
-  bool fullscreen = false;             // --fullscreen
-  double forecastDaysPerSecond = 1;    // --pace: forecast speed in a window, 0 = unpaced
+  std::optional<LocalTime> clock;    // --clock "MM-DD-YYYY HH:MM:SS"
+  double tickSeconds = 0;            // --tick: headless clock advance per cycle
+  std::string keys;                  // --keys, escapes decoded; one char per key
+  std::optional<long long> cycles;   // --cycles: stop after this many main cycles
+  std::string screenshotPath;        // --screenshot: PNG written at the end
+  std::string tracePath;             // --trace: one line per main cycle
+  int scale = 0;                     // --scale: window size factor, 0 = fit the desktop
+  bool fullscreen = false;           // --fullscreen
+  double forecastDaysPerSecond = 1;  // --pace: forecast speed in a window, 0 = unpaced
+  bool showHelp = false;             // --help
+  bool showVersion = false;          // --version
+
+  // The text commands and the start-up answer.
   std::optional<OffsetOption> offset;  // --offset; empty: the question is asked
   std::optional<int> eventDays;        // --events: list this many days (1..366) and exit
   bool showPlaces = false;             // --now: write the moons' places and exit
   std::optional<EventFormat> format;   // --format; the lists are text when it is not given
-  bool showHelp = false;               // --help
-  bool showVersion = false;            // --version
 };
