@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/scoped_time_zone.h"
 
 namespace {
 
@@ -43,16 +44,8 @@ class EventsProcess : public testing::Test {
         fs::temp_directory_path() / ("talvorin-events-" + std::to_string(::getpid()) + "-" +
                                      testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
-    if (const char* tz = std::getenv("TZ")) savedZone_ = tz;
   }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    if (savedZone_) {
-      setenv("TZ", savedZone_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-  }
+  void TearDown() override { fs::remove_all(dir_); }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   std::string said() const { return contentOf(path("stderr")); }
 
@@ -71,9 +64,7 @@ class EventsProcess : public testing::Test {
   }
 
   fs::path dir_;
-
- private:
-  std::optional<std::string> savedZone_;
+  ScopedTimeZone zone_;  // the children's TZ
 };
 
 const Args twoDays{"--clock", "01-01-2016 00:00:00", "--offset", "0", "--events", "2"};
@@ -135,7 +126,7 @@ TEST_F(EventsProcess, EachFormatIsWholeAndReadsBack) {
 // Without --offset, and with --offset auto, the lists take the zone in the
 // child's TZ at the --clock moment: New York is 5 hours behind UT in winter.
 TEST_F(EventsProcess, ListsTakeTheZoneFromTheEnvironment) {
-  setenv("TZ", "America/New_York", 1);
+  zone_.set("America/New_York");
   const Args evening{"--clock", "12-31-2015 19:00:00", "--events", "1"};
   const Run given = run(withArgs(evening, {"--offset", "5"}));
   ASSERT_EQ(given.status, 0) << said();
@@ -166,7 +157,7 @@ TEST_F(EventsProcess, OffsetRunsAsIfTypedAtTheQuestion) {
   const Args base{"--headless", "--clock", "06-15-1993 21:30:00", "--cycles", "4"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    setenv("TZ", c.zone, 1);
+    zone_.set(c.zone);
     ASSERT_EQ(run(withArgs(base, withArgs(c.offset, {"--trace", path("a.tsv"), "--screenshot",
                                                      path("a.png")})))
                   .status,
@@ -206,7 +197,7 @@ TEST_F(EventsProcess, FailuresSayWhyWithTheirStatus) {
        "talvorin: the moment 1700-01-01 00:00:00 UT is outside the events' range, 1800-01-01 to "
        "2200-01-01 UT\n"},
   };
-  setenv("TZ", "UTC", 1);
+  zone_.set("UTC");
   for (const auto& c : cases) {
     const Run r = run(c.args);
     EXPECT_EQ(r.status, c.status) << c.said;

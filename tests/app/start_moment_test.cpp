@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,31 +12,15 @@
 #include "app/command_line.h"
 #include "app/start_up.h"
 #include "support/fake_host.h"
+#include "support/scoped_time_zone.h"
 #include "support/screen_text.h"
 
 namespace {
 
-class StartMoment : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> saved_;
-};
-
 constexpr const char* prompt = "              time to get Universal Time (Default -> 5) : ";
 
-TEST_F(StartMoment, OffsetIsTypedAtTheQuestionAheadOfTheKeys) {
+TEST(StartMoment, OffsetIsTypedAtTheQuestionAheadOfTheKeys) {
+  ScopedTimeZone zone;
   const struct {
     const char* zone;
     std::vector<std::string> args;
@@ -60,7 +42,7 @@ TEST_F(StartMoment, OffsetIsTypedAtTheQuestionAheadOfTheKeys) {
       {"Asia/Kolkata", {"--offset", "0", "--clock", "07-15-2024 12:00:00"}, "0\r", 0},
   };
   for (const auto& c : cases) {
-    setenv("TZ", c.zone, 1);
+    zone.set(c.zone);
     const CommandLine line = parseCommandLine(c.args);
     ASSERT_EQ(line.error, "");
     const std::optional<std::string> keys = startUpKeys(line.options);
