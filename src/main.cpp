@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/events_command.h"
 #include "app/program.h"
+#include "app/start_moment.h"
 #include "display/host/headless_host.h"
 #include "display/host/output_file.h"
 #include "display/host/png_file.h"
@@ -87,13 +90,25 @@ bool outputPathsUsable(const RunOptions& options) {
   return true;
 }
 
+// --events and --now: their text, or their error, without a host or a
+// screen. Empty for a run on the screen.
+std::optional<int> runTextCommand(const RunOptions& options) {
+  if (!options.eventDays && !options.showPlaces) return std::nullopt;
+  const CommandOutput output = runEventsCommand(options);
+  if (output.status != 0) {
+    sayError(output.error);
+    return output.status;
+  }
+  return printToStandardOutput(output.text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // First of all, so that even --help to a closed pipe fails instead of dying.
   installStopSignalHandlers();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-  const CommandLine commandLine = parseCommandLine(args);
+  CommandLine commandLine = parseCommandLine(args);
   if (!commandLine.error.empty()) {
     sayError(commandLine.error);
     std::fputs("Try 'talvorin --help'.\n", stderr);
@@ -102,6 +117,14 @@ int main(int argc, char** argv) {
   const RunOptions& options = commandLine.options;
   if (options.showHelp) return printToStandardOutput(usageText());
   if (options.showVersion) return printToStandardOutput(versionText(TALVORIN_VERSION));
+  if (const std::optional<int> status = runTextCommand(options)) return *status;
+  // --offset answers the start-up question as keys typed ahead of --keys.
+  const std::optional<std::string> keys = startUpKeys(options);
+  if (!keys) {
+    sayError("cannot find the system time zone's UT offset for --offset auto");
+    return 1;
+  }
+  commandLine.options.keys = *keys;
   if (!outputPathsUsable(options)) return 1;
 
   const std::unique_ptr<Host> host = openHost(options);

@@ -19,6 +19,11 @@ namespace {
 constexpr int maxScale = 16;
 constexpr double minPace = 0.001;  // days per second; a week in about two hours
 constexpr double maxPace = 10000;
+constexpr int maxOffsetHours = 8784;  // a leap year of hours, as the start-up question holds
+constexpr int maxEventDays = 366;
+// Longer offsets (leading zeros) are refused, so that the typed answer always
+// fits the question's input line.
+constexpr std::size_t maxOffsetLength = 12;
 
 // A value as it may appear in a one-line message.
 std::string shown(std::string_view value) { return quotedText(value, 40); }
@@ -37,6 +42,19 @@ std::optional<long long> wholeNumber(std::string_view text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc{} || ptr != end) return std::nullopt;
   return value;
+}
+
+// An optional sign and decimal digits, within +-maxOffsetHours.
+std::optional<int> offsetHours(std::string_view text) {
+  if (text.size() > maxOffsetLength) return std::nullopt;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::optional<long long> v = wholeNumber(text);
+  if (!v || *v > maxOffsetHours) return std::nullopt;
+  return static_cast<int>(negative ? -*v : *v);
 }
 
 // `\n` Enter, `\b` Backspace, `\e` Escape, `\\` a backslash; any other
@@ -110,13 +128,38 @@ std::string applyValue(std::string_view name, std::string_view value, RunOptions
       return bad + "expected 0 (unpaced) or days per second from 0.001 to 10000";
     }
     o.forecastDaysPerSecond = *v;
+  } else if (name == "offset") {
+    if (value == "auto") {
+      o.offset = OffsetOption{true, 0, ""};
+      return "";
+    }
+    const std::optional<int> hours = offsetHours(value);
+    if (!hours) return bad + "expected auto, or whole hours from -8784 to 8784";
+    o.offset = OffsetOption{false, *hours, std::string(value)};
+  } else if (name == "events") {
+    const std::optional<long long> v =
+        value.find_first_not_of("0123456789") == std::string_view::npos ? wholeNumber(value)
+                                                                        : std::nullopt;
+    if (!v || *v < 1 || *v > maxEventDays) return bad + "expected a whole number of days, 1 to 366";
+    o.eventDays = static_cast<int>(*v);
+  } else if (name == "format") {
+    if (value == "text") {
+      o.format = EventFormat::text;
+    } else if (value == "csv") {
+      o.format = EventFormat::csv;
+    } else if (value == "ics") {
+      o.format = EventFormat::ics;
+    } else {
+      return bad + "expected text, csv or ics";
+    }
   }
   return "";
 }
 
 bool takesValue(std::string_view name) {
   return name == "clock" || name == "tick" || name == "keys" || name == "cycles" ||
-         name == "screenshot" || name == "trace" || name == "scale" || name == "pace";
+         name == "screenshot" || name == "trace" || name == "scale" || name == "pace" ||
+         name == "offset" || name == "events" || name == "format";
 }
 
 // Options without a value; false when `name` is not one of them.
@@ -125,6 +168,8 @@ bool applyFlag(std::string_view name, RunOptions& o) {
     o.headless = true;
   } else if (name == "fullscreen") {
     o.fullscreen = true;
+  } else if (name == "now") {
+    o.showPlaces = true;
   } else if (name == "help") {
     o.showHelp = true;
   } else if (name == "version") {
@@ -135,10 +180,34 @@ bool applyFlag(std::string_view name, RunOptions& o) {
   return true;
 }
 
+// --events and --now write text and exit: the options of a run on the screen
+// would do nothing there, so they are refused rather than ignored. `given`
+// holds the option names in the order given. Returns the error, "" when fine.
+std::string combinationError(const RunOptions& o, const std::vector<std::string_view>& given) {
+  if (o.showHelp || o.showVersion) return "";
+  const bool listing = o.eventDays || o.showPlaces;
+  if (o.eventDays && o.showPlaces) return "--events and --now cannot be used together";
+  if (o.format && !o.eventDays) {
+    if (!o.showPlaces) return "--format applies to --events and --now only";
+    if (*o.format != EventFormat::text)
+      return "--now writes text only: --format csv and ics need --events";
+  }
+  if (!listing) return "";
+  for (std::string_view name : given) {
+    if (name != "clock" && name != "offset" && name != "format" && name != "events" &&
+        name != "now") {
+      return "option --" + std::string(name) + " does nothing with " +
+             (o.eventDays ? "--events" : "--now");
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine result;
+  std::vector<std::string_view> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i] == "-h" ? "--help" : std::string_view(args[i]);
     if (arg.size() < 3 || arg.substr(0, 2) != "--") {
@@ -173,7 +242,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       result.error = "unknown option " + shown(arg);
       return result;
     }
+    given.push_back(name);
   }
+  result.error = combinationError(result.options, given);
   return result;
 }
 
@@ -199,6 +270,15 @@ Options:
                            as large as fits the desktop)
   --fullscreen             start in full screen (Alt+Enter toggles it)
   --pace DAYS_PER_SECOND   forecast speed in a window (default 1; 0 = unpaced)
+  --offset HOURS|auto      answer the start-up question with HOURS (hours to add
+                           to local time to get UT, -8784 to 8784) as if typed;
+                           auto: the system time zone's offset at the start
+                           moment, daylight saving included
+  --events DAYS            write the moons' events from the start moment (the
+                           --clock moment or the computer's clock) for DAYS
+                           days (1 to 366) and exit; no window
+  --format text|csv|ics    how --events writes them (default text)
+  --now                    write each moon's place at the start moment and exit
   -h, --help               show this text and exit
   --version                show the version and licence and exit
 
@@ -219,6 +299,9 @@ Keys (either case; all others are ignored):
                            page, Enter or Escape back to the pictures
   In a window              Alt+Enter full screen   F12 save the picture as
                            talvorin-YYYYMMDD-HHMMSS.png in the current folder
+
+--events and --now take only --clock, --offset and --format; without --offset
+they use the system time zone (auto). Their times are UT, 1800 to 2200.
 
 Headless, the run also ends when the program waits for a key or a line and no
 scripted key is left. Exit status: 0 normal end (also a closed window, SIGINT,

@@ -6,6 +6,17 @@
 
 #include "display/host/host.h"
 
+// --offset: the answer to the start-up question (hours added to local time to
+// get UT), given ahead of the run.
+struct OffsetOption {
+  bool automatic = false;  // "auto": the system time zone's offset at the start moment
+  int hours = 0;           // otherwise the hours given, -8784..8784
+  std::string typed;       // and the text given for them ("+5", "-1"), typed as it stands
+};
+
+// How --events writes its list.
+enum class EventFormat { text, csv, ics };
+
 struct RunOptions {
   bool headless = false;
   std::optional<LocalTime> clock;    // --clock "MM-DD-YYYY HH:MM:SS"
@@ -19,4 +30,10 @@ struct RunOptions {
   double forecastDaysPerSecond = 1;  // --pace: forecast speed in a window, 0 = unpaced
   bool showHelp = false;             // --help
   bool showVersion = false;          // --version
+
+  // The text commands and the start-up answer.
+  std::optional<OffsetOption> offset;  // --offset; empty: the question is asked
+  std::optional<int> eventDays;        // --events: list this many days (1..366) and exit
+  bool showPlaces = false;             // --now: write the moons' places and exit
+  std::optional<EventFormat> format;   // --format; the lists are text when it is not given
 };

@@ -60,6 +60,40 @@ TEST(CommandLine, GoodOptionsSetTheirFields) {
   EXPECT_TRUE(parse({"--version"}).options.showVersion);
 }
 
+TEST(CommandLine, ListOptionsAndOffsetSetTheirFields) {
+  const CommandLine c = parse(
+      {"--events", "366", "--format", "ics", "--clock", "01-01-2016 00:00:00", "--offset=auto"});
+  ASSERT_EQ(c.error, "");
+  EXPECT_EQ(c.options.eventDays, 366);
+  EXPECT_EQ(c.options.format, EventFormat::ics);
+  ASSERT_TRUE(c.options.offset);
+  EXPECT_TRUE(c.options.offset->automatic);
+  EXPECT_FALSE(c.options.showPlaces);
+
+  const CommandLine now = parse({"--now", "--format", "text"});
+  ASSERT_EQ(now.error, "");
+  EXPECT_TRUE(now.options.showPlaces);
+  EXPECT_FALSE(now.options.eventDays);
+  EXPECT_FALSE(parse({}).options.offset);
+  // --help and --version answer even a line whose options do not go together.
+  EXPECT_EQ(parse({"--events", "2", "--now", "--help"}).error, "");
+
+  // Whole hours with an optional sign, kept as typed for the start-up question.
+  const struct {
+    const char* given;
+    int hours;
+  } offsets[] = {{"0", 0},  {"5", 5},   {"+5", 5},      {"-1", -1},
+                 {"-0", 0}, {"007", 7}, {"8784", 8784}, {"-8784", -8784}};
+  for (const auto& o : offsets) {
+    const CommandLine line = parse({"--headless", "--offset", o.given});
+    ASSERT_EQ(line.error, "") << o.given;
+    ASSERT_TRUE(line.options.offset) << o.given;
+    EXPECT_FALSE(line.options.offset->automatic) << o.given;
+    EXPECT_EQ(line.options.offset->hours, o.hours) << o.given;
+    EXPECT_EQ(line.options.offset->typed, o.given);
+  }
+}
+
 TEST(CommandLine, KeyEscapesAreDecoded) {
   const struct {
     const char* typed;
@@ -126,6 +160,40 @@ TEST(CommandLine, BadLinesGiveOneLineErrors) {
       {"--headless", "--scale"},
       {"--clock", "06-15-1993\n21:30:00"},
       {"--keys", std::string(5000, 'a') + "\\q\n\r"},
+      {"--events", "0"},
+      {"--events", "-3"},
+      {"--events", "abc"},
+      {"--events", "1e9"},
+      {"--events", "1.5"},
+      {"--events", "367"},
+      {"--events", "+3"},
+      {"--events", ""},
+      {"--events", "99999999999999999999"},
+      {"--offset", ""},
+      {"--offset", "+"},
+      {"--offset", "-"},
+      {"--offset", "8785"},
+      {"--offset", "-8785"},
+      {"--offset", "5.5"},
+      {"--offset", " 5"},
+      {"--offset", "5h"},
+      {"--offset", "--5"},
+      {"--offset", "AUTO"},
+      {"--offset", "0000000000005"},  // longer than the question takes
+      {"--format", "xml"},
+      {"--format", "CSV"},
+      {"--events", "2", "--format", ""},
+      // combinations: a list and nothing else, formats only for lists
+      {"--events", "2", "--now"},
+      {"--format", "csv"},
+      {"--headless", "--format", "text"},
+      {"--now", "--format", "csv"},
+      {"--now", "--format", "ics"},
+      {"--events", "2", "--headless"},
+      {"--events", "2", "--screenshot", "a.png"},
+      {"--now", "--keys", "x"},
+      {"--now", "--tick", "0"},
+      {"--trace", "t.tsv", "--events", "1"},
   };
   for (const Args& args : cases) {
     const CommandLine c = parse(args);
@@ -139,9 +207,9 @@ TEST(CommandLine, BadLinesGiveOneLineErrors) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = usageText();
-  for (const char* option :
-       {"--headless", "--clock", "--tick", "--keys", "--cycles", "--screenshot", "--trace",
-        "--scale", "--fullscreen", "--pace", "--help", "--version"}) {
+  for (const char* option : {"--headless", "--clock", "--tick", "--keys", "--cycles",
+                             "--screenshot", "--trace", "--scale", "--fullscreen", "--pace",
+                             "--offset", "--events", "--format", "--now", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

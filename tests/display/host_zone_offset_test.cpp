@@ -3,36 +3,23 @@
 // that a change of offset skips or repeats.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
-#include <string>
 
 #include "display/host/zone_offset.h"
+#include "support/scoped_time_zone.h"
 
 namespace {
 
 // Sets TZ for one test and puts the old value back afterwards.
 class ZoneOffset : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  static std::optional<int> at(const char* zone, const LocalTime& local) {
-    setenv("TZ", zone, 1);
+  std::optional<int> at(const char* zone, const LocalTime& local) {
+    zone_.set(zone);
     return zoneOffsetHours(local);
   }
 
  private:
-  std::optional<std::string> saved_;
+  ScopedTimeZone zone_;
 };
 
 TEST_F(ZoneOffset, HoursToAddToLocalTimeToGetUt) {

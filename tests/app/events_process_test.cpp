@@ -1,0 +1,217 @@
+// --events, --now and --offset as whole runs of the program: the lists on
+// standard output in each format, the system zone taken from the child's TZ,
+// the offset typed at the start-up question, and the failures' statuses.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/scoped_time_zone.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Args withArgs(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// A folder of its own per test, and TZ put back as it was.
+class EventsProcess : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("talvorin-events-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string said() const { return contentOf(path("stderr")); }
+
+  struct Run {
+    std::optional<int> status;
+    std::string out;
+  };
+  // Runs talvorin with standard output to a file and gives both.
+  Run run(const Args& args) {
+    const std::string outPath = path("stdout");
+    const int fd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Run result{runTalvorin(args, path("stderr"), fd), ""};
+    ::close(fd);
+    result.out = contentOf(outPath);
+    return result;
+  }
+
+  fs::path dir_;
+  ScopedTimeZone zone_;  // the children's TZ
+};
+
+const Args twoDays{"--clock", "01-01-2016 00:00:00", "--offset", "0", "--events", "2"};
+
+struct ComponentFree {
+  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+TEST_F(EventsProcess, EachFormatIsWholeAndReadsBack) {
+  const Run text = run(twoDays);
+  ASSERT_EQ(text.status, 0) << said();
+  EXPECT_EQ(said(), "");
+  EXPECT_NE(text.out.find("\n2016-01-01  14:13  14:13     III.Ec.D  Ganymede disappears into "
+                          "Jupiter's shadow\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\n2016-01-02  23:24  23:24     IV.Oc.D   Callisto disappears behind "
+                          "Jupiter\n"),
+            std::string::npos);
+  EXPECT_EQ(text.out.find("2016-01-03"), std::string::npos);  // the span ends with the 2nd day
+
+  // CSV: a header row, then five fields in every row, CRLF line ends.
+  const Run csv = run(withArgs(twoDays, {"--format", "csv"}));
+  ASSERT_EQ(csv.status, 0) << said();
+  ASSERT_EQ(csv.out.rfind("UT,Local,Moon,Code,Event\r\n", 0), 0u) << csv.out;
+  int csvRows = 0;
+  for (std::size_t at = 0; at < csv.out.size();) {
+    const std::size_t end = csv.out.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "a row without CRLF";
+    const std::string row = csv.out.substr(at, end - at);
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','), 4) << row;
+    EXPECT_EQ(row.find('\n'), std::string::npos) << row;
+    at = end + 2;
+    ++csvRows;
+  }
+  EXPECT_EQ(csvRows, 1 + 15);  // the header and the 15 events of the text list
+
+  // iCalendar: libical reads it back, every VEVENT begins inside the span.
+  const Run ics = run(withArgs(twoDays, {"--format", "ics"}));
+  ASSERT_EQ(ics.status, 0) << said();
+  std::unique_ptr<icalcomponent, ComponentFree> calendar(icalparser_parse_string(ics.out.c_str()));
+  ASSERT_TRUE(calendar) << ics.out;
+  EXPECT_EQ(icalcomponent_isa(calendar.get()), ICAL_VCALENDAR_COMPONENT);
+  ASSERT_GT(icalcomponent_count_components(calendar.get(), ICAL_VEVENT_COMPONENT), 0);
+  for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+       e != nullptr; e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+    const std::time_t start = icaltime_as_timet(icalcomponent_get_dtstart(e));
+    const std::time_t end = icaltime_as_timet(icalcomponent_get_dtend(e));
+    EXPECT_GE(start, 1451606400) << icalcomponent_get_uid(e);  // 2016-01-01 00:00 UTC
+    EXPECT_LT(start, 1451606400 + 2 * 86400) << icalcomponent_get_uid(e);
+    EXPECT_GT(end, start) << icalcomponent_get_uid(e);
+  }
+
+  const Run now = run({"--clock", "01-01-2016 00:00:00", "--offset", "0", "--now"});
+  ASSERT_EQ(now.status, 0) << said();
+  EXPECT_EQ(now.out.rfind("Jupiter's moons at 2016-01-01 00:00:00 UT", 0), 0u) << now.out;
+}
+
+// Without --offset, and with --offset auto, the lists take the zone in the
+// child's TZ at the --clock moment: New York is 5 hours behind UT in winter.
+TEST_F(EventsProcess, ListsTakeTheZoneFromTheEnvironment) {
+  zone_.set("America/New_York");
+  const Args evening{"--clock", "12-31-2015 19:00:00", "--events", "1"};
+  const Run given = run(withArgs(evening, {"--offset", "5"}));
+  ASSERT_EQ(given.status, 0) << said();
+  EXPECT_NE(given.out.find("\n2016-01-01  14:13  09:13     III.Ec.D"), std::string::npos)
+      << given.out;
+  EXPECT_EQ(run(evening).out, given.out);
+  EXPECT_EQ(run(withArgs(evening, {"--offset", "auto"})).out, given.out);
+  // In summer 4 hours.
+  const Run summer = run({"--clock", "07-01-2016 00:00:00", "--now"});
+  EXPECT_NE(summer.out.find("at 2016-07-01 04:00:00 UT (local 2016-07-01 00:00:00)"),
+            std::string::npos)
+      << summer.out;
+}
+
+// --offset on a run on the screen: the same trace and screenshot as the answer
+// typed with --keys, given hours or the zone's.
+TEST_F(EventsProcess, OffsetRunsAsIfTypedAtTheQuestion) {
+  const struct {
+    const char* zone;
+    Args offset;
+    std::string typed;
+  } cases[] = {
+      {"UTC", {"--offset", "12"}, "12\\n"},
+      {"UTC", {"--offset", "-3", "--keys", "s"}, "-3\\ns"},
+      {"Asia/Kolkata", {"--offset", "auto"}, "-5\\n"},  // +5:30 gives -5
+      {"Europe/Berlin", {"--offset", "auto"}, "-2\\n"},
+  };
+  const Args base{"--headless", "--clock", "06-15-1993 21:30:00", "--cycles", "4"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    zone_.set(c.zone);
+    ASSERT_EQ(run(withArgs(base, withArgs(c.offset, {"--trace", path("a.tsv"), "--screenshot",
+                                                     path("a.png")})))
+                  .status,
+              0)
+        << said();
+    ASSERT_EQ(run(withArgs(base, {"--keys", c.typed, "--trace", path("b.tsv"), "--screenshot",
+                                  path("b.png")}))
+                  .status,
+              0)
+        << said();
+    EXPECT_EQ(contentOf(path("a.tsv")), contentOf(path("b.tsv")));
+    EXPECT_EQ(contentOf(path("a.png")), contentOf(path("b.png")));
+    EXPECT_GT(contentOf(path("a.tsv")).size(), 100u);
+  }
+}
+
+TEST_F(EventsProcess, FailuresSayWhyWithTheirStatus) {
+  const struct {
+    Args args;
+    int status;
+    std::string said;  // all of standard error
+  } cases[] = {
+      {{"--events", "1e9"},
+       2,
+       "talvorin: bad value \"1e9\" for --events: expected a whole number of days, 1 to 366\n"
+       "Try 'talvorin --help'.\n"},
+      {{"--events", "2", "--format", "pdf"},
+       2,
+       "talvorin: bad value \"pdf\" for --format: expected text, csv or ics\n"
+       "Try 'talvorin --help'.\n"},
+      {{"--clock", "12-31-2199 00:00:00", "--offset", "0", "--events", "2"},
+       2,
+       "talvorin: the 2 days from 2199-12-31 00:00:00 UT are not all inside the events' range, "
+       "1800-01-01 to 2200-01-01 UT\n"},
+      {{"--clock", "01-01-1700 00:00:00", "--now"},
+       2,
+       "talvorin: the moment 1700-01-01 00:00:00 UT is outside the events' range, 1800-01-01 to "
+       "2200-01-01 UT\n"},
+  };
+  zone_.set("UTC");
+  for (const auto& c : cases) {
+    const Run r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.said;
+    EXPECT_EQ(said(), c.said);
+    EXPECT_EQ(r.out, "");
+  }
+  // A full disk: the list is not written, and the status says so.
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  for (const char* format : {"text", "ics"}) {
+    EXPECT_EQ(runTalvorin(withArgs(twoDays, {"--format", format}), path("stderr"), full), 1);
+    EXPECT_EQ(said(), "talvorin: cannot write to standard output: No space left on device\n");
+  }
+  ::close(full);
+}
+
+}  // namespace
