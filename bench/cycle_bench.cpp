@@ -11,14 +11,14 @@
 #include "display/host/local_clock.h"
 #include "ephemeris/moon_longitudes.h"
 #include "ephemeris/moon_placement.h"
-#include "support/fake_host.h"
+#include "display/host/headless_host.h"
 
 namespace {
 
 // The program just after start-up (offset answered with Enter), with the
 // first forecast cycle about to run.
 struct Running {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   SessionState s;
   MainCycle cycle{s, screen};
@@ -109,7 +109,7 @@ void rebuildScene(benchmark::State& state) {
 BENCHMARK(rebuildScene);
 
 void titleScreen(benchmark::State& state) {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   SessionState s;
   initialiseSession(s);

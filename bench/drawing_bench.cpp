@@ -6,12 +6,12 @@
 #include <string>
 
 #include "display/screen_services.h"
-#include "support/fake_host.h"
+#include "display/host/headless_host.h"
 
 namespace {
 
 struct Screen {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   Screen() { screen.setGraphicsMode(); }
 };
