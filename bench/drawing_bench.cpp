@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "display/screen_services.h"
 #include "display/host/headless_host.h"
+#include "display/screen_services.h"
 
 namespace {
 
