@@ -5,28 +5,27 @@
 
 #include <string>
 
-#include "app/main_cycle.h"
+#include "app/runner.h"
 #include "app/start_up.h"
 #include "calendar/julian_date.h"
-#include "display/host/local_clock.h"
+#include "display/host/headless_host.h"
 #include "ephemeris/moon_longitudes.h"
 #include "ephemeris/moon_placement.h"
-#include "support/fake_host.h"
 
 namespace {
 
 // The program just after start-up (offset answered with Enter), with the
-// first forecast cycle about to run.
+// first forecast cycle about to run. The clock moves by `tickSeconds` at the
+// end of every cycle.
 struct Running {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
-  SessionState s;
-  MainCycle cycle{s, screen};
-  Running() {
-    host.type("\r");
-    runStartUp(s, screen);
-    Entry e = Entry::restartFromClock;
-    while (e != Entry::runCycle) e = cycle.step(e);
+  Runner runner{screen};
+  SessionState& s = runner.session();
+  explicit Running(double tickSeconds = 0)
+      : host("\r", LocalTime{1993, 6, 15, 10, 20, 30}, tickSeconds) {
+    runner.startUp();
+    runner.runUntil(Entry::runCycle);
   }
 };
 
@@ -53,8 +52,8 @@ void forecastCycle(benchmark::State& state) {
   for (auto _ : state) {
     // Held inside the seven days, so that every pass stays a forecast cycle.
     if (r.s.stepCount >= 168) r.s.stepCount = 0, r.s.ut = {6, 15, 1993, 0, 0, 0, 30};
-    const Entry e = r.cycle.step(Entry::runCycle);
-    benchmark::DoNotOptimize(r.cycle.step(e));
+    r.runner.step();                            // the cycle
+    benchmark::DoNotOptimize(r.runner.step());  // its key poll
   }
 }
 BENCHMARK(forecastCycle);
@@ -62,18 +61,15 @@ BENCHMARK(forecastCycle);
 // A current-conditions cycle and its key poll, the clock advancing 0.2 s per
 // cycle as in a window: the clock read per moon, the now line.
 void currentConditionsCycle(benchmark::State& state) {
-  Running r;
+  Running r(0.2);
   r.host.type("s");  // stops the forecast
-  Entry e = Entry::runCycle;
   const std::string live = "Current Conditions";
-  for (int i = 0; i < 10 && r.s.statusText != live; ++i) e = r.cycle.step(e);
+  for (int i = 0; i < 10 && r.s.statusText != live; ++i) r.runner.step();
   if (r.s.statusText != live) state.SkipWithError("not in current conditions");
-  const LocalTime start = r.host.clock;
-  long long cycles = 0;
+  r.runner.runUntil(Entry::runCycle);
   for (auto _ : state) {
-    r.host.clock = addSeconds(start, 0.2 * double(++cycles));
-    e = r.cycle.step(Entry::runCycle);
-    benchmark::DoNotOptimize(r.cycle.step(e));
+    r.runner.step();
+    benchmark::DoNotOptimize(r.runner.step());
   }
 }
 BENCHMARK(currentConditionsCycle);
@@ -82,17 +78,15 @@ BENCHMARK(currentConditionsCycle);
 // set up again over the old one, and the cycle drawn.
 void fixedDateStep(benchmark::State& state) {
   Running r;
-  r.host.type("6\r15\r1993\r3\r0\r");
-  Entry e = Entry::enterFixedDate;
-  while (e != Entry::waitFixedDateKey && e != Entry::end) e = r.cycle.step(e);
-  if (!r.s.fixedDateShown()) state.SkipWithError("no fixed date shown");
+  r.host.type("d6\r15\r1993\r3\r0\r");
+  r.runner.runUntil(Entry::waitFixedDateKey);
+  if (!r.s.fixedDateShown() || r.runner.ended()) state.SkipWithError("no fixed date shown");
   bool forward = true;
   for (auto _ : state) {
     r.host.type(forward ? "f" : "b");  // back and forth around one moment
     forward = !forward;
-    e = Entry::waitFixedDateKey;
-    do e = r.cycle.step(e);
-    while (e != Entry::waitFixedDateKey && e != Entry::end);
+    r.runner.step();
+    r.runner.runUntil(Entry::waitFixedDateKey);
   }
 }
 BENCHMARK(fixedDateStep);
@@ -103,13 +97,13 @@ void rebuildScene(benchmark::State& state) {
   Running r;
   for (auto _ : state) {
     r.screen.clearScreen();
-    benchmark::DoNotOptimize(r.cycle.step(Entry::rebuildScene));
+    benchmark::DoNotOptimize(r.runner.cycle().step(Entry::rebuildScene));
   }
 }
 BENCHMARK(rebuildScene);
 
 void titleScreen(benchmark::State& state) {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   SessionState s;
   initialiseSession(s);

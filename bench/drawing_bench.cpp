@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "display/host/headless_host.h"
 #include "display/screen_services.h"
-#include "support/fake_host.h"
 
 namespace {
 
 struct Screen {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   Screen() { screen.setGraphicsMode(); }
 };

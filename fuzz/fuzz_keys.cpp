@@ -11,13 +11,11 @@
 //     0, b               the two-character key "\0" b (a key without a character)
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <optional>
 #include <string>
-#include <variant>
 
 #include "app/program.h"
+#include "display/host/headless_host.h"
 #include "display/host/local_clock.h"
 
 namespace {
@@ -44,52 +42,6 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-struct ClockJump {
-  double seconds;
-};
-using Event = std::variant<std::string, ClockJump>;
-
-// Keys from the input; clock jumps take effect when the program reaches them
-// in its reading of keys, so they fall between the keys around them.
-class FuzzHost : public Host {
- public:
-  FuzzHost(LocalTime start, double tickSeconds, std::deque<Event> events)
-      : clock_(start), tickSeconds_(tickSeconds), events_(std::move(events)) {}
-
-  std::string pollKey() override {
-    applyJumps();
-    if (events_.empty()) return "";
-    std::string key = std::get<std::string>(events_.front());
-    events_.pop_front();
-    return key;
-  }
-  std::optional<std::string> waitKey(const Surface&) override {
-    applyJumps();
-    if (events_.empty()) {
-      stop_ = true;
-      return std::nullopt;
-    }
-    return pollKey();
-  }
-  void idle(const Surface&, std::chrono::milliseconds) override {}
-  void endCycle() override { clock_ = addSeconds(clock_, tickSeconds_); }
-  bool stopRequested() const override { return stop_; }
-  LocalTime now() override { return clock_; }
-
- private:
-  void applyJumps() {
-    while (!events_.empty() && std::holds_alternative<ClockJump>(events_.front())) {
-      clock_ = addSeconds(clock_, std::get<ClockJump>(events_.front()).seconds);
-      events_.pop_front();
-    }
-  }
-
-  LocalTime clock_;
-  double tickSeconds_;
-  std::deque<Event> events_;
-  bool stop_ = false;
-};
-
 LocalTime startMoment(Reader& in) {
   LocalTime t;
   t.year = 1 + static_cast<int>(in.bigEndian(2) % 9999);
@@ -102,23 +54,24 @@ LocalTime startMoment(Reader& in) {
   return t;
 }
 
-std::deque<Event> eventsOf(Reader& in) {
-  std::deque<Event> events;
+// Keys and clock jumps from the rest of the input into the host's script; a
+// jump takes effect when the program reaches it in its reading of keys, so it
+// falls between the keys around it.
+void scriptFrom(Reader& in, HeadlessHost& host) {
   while (!in.empty()) {
     const std::uint8_t b = in.byte();
     if (b != escapeByte || in.empty()) {
-      events.emplace_back(std::string(1, static_cast<char>(b)));
+      host.press(std::string(1, static_cast<char>(b)));
       continue;
     }
     const std::uint8_t next = in.byte();
     if (next == jumpByte) {
       const auto minutes = static_cast<std::int32_t>(in.bigEndian(4));
-      events.emplace_back(ClockJump{60.0 * minutes});
+      host.jumpClockAfterKeys(60.0 * minutes);
     } else {
-      events.emplace_back(std::string{'\0', static_cast<char>(next)});
+      host.press(std::string{'\0', static_cast<char>(next)});
     }
   }
-  return events;
 }
 
 }  // namespace
@@ -127,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Reader in(data, size);
   const LocalTime start = startMoment(in);
   const double tick = static_cast<std::int16_t>(in.bigEndian(2));
-  FuzzHost host(start, tick, eventsOf(in));
+  HeadlessHost host("", start, tick);
+  scriptFrom(in, host);
   const auto screen = std::make_unique<ScreenServices>(host);  // 224,000 pixels
   RunOptions options;
   options.headless = true;

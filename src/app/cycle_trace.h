@@ -29,7 +29,6 @@ class CycleTrace {
   void flush();
   // Writes out and closes the file.
   void close();
-  bool isOpen() const { return fd_ >= 0; }
   const WriteResult& failure() const { return failure_; }
 
  private:

@@ -1,36 +1,16 @@
-// Runs the program: start-up, then the main cycle's entries one after the
-// other, with the end-of-cycle work of the run (trace, cycle limit, clock
-// tick, pacing) between cycles.
+// Runs the program: start-up, then the main cycle's entries, with the trace
+// written after every cycle and out before every wait for a person, and the
+// cycle limit of --cycles.
 #include "app/program.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 
 #include "app/cycle_trace.h"
-#include "app/main_cycle.h"
-#include "app/start_up.h"
+#include "app/runner.h"
 #include "display/host/printable_text.h"
 
 namespace {
-
-// In a window the forecast is paced so a person can watch it; current
-// conditions refresh five times a second, often enough for the now line to
-// blink with the seconds. A headless host ignores the delays, and a window
-// ends a delay early when a key comes.
-std::chrono::milliseconds cycleDelay(const SessionState& s, const RunOptions& options) {
-  if (s.liveCycles >= 1) return std::chrono::milliseconds(200);
-  if (!(options.forecastDaysPerSecond > 0)) return std::chrono::milliseconds(0);
-  const double ms = 1000.0 / (24.0 * options.forecastDaysPerSecond);
-  return std::chrono::milliseconds(static_cast<long long>(std::fmin(ms, 60000.0)));
-}
-
-// Every entry but a cycle and its key poll may wait for a person: the help
-// pages, the date entry, the fixed-date key, the exit screen. None runs once
-// per paced cycle, so writing the trace out before each costs nothing.
-bool mayWaitForAPerson(Entry entry) {
-  return entry != Entry::runCycle && entry != Entry::readCycleKey;
-}
 
 void reportTraceFailure(const RunOptions& options, const WriteResult& failure) {
   std::fprintf(stderr, "talvorin: cannot write the trace file %s: %s\n",
@@ -58,25 +38,21 @@ int runProgram(ScreenServices& screen, const RunOptions& options) {
       reportTraceFailure(options, trace.failure());
     }
   };
+  const auto writeCycle = [&](const SessionState& s, const UtDateTime& drawn) {
+    trace.write(s, drawn);
+    // A long paced session keeps its trace at most a second behind.
+    if (std::chrono::steady_clock::now() - lastFlush >= std::chrono::seconds(1)) flushTrace();
+  };
 
-  SessionState s;
-  runStartUp(s, screen);
-  MainCycle cycle(s, screen);
-  long long cycles = 0;
-  Entry entry = Entry::restartFromClock;
-  while (entry != Entry::end && !screen.stopped()) {
-    if (entry == Entry::runCycle && options.cycles && cycles >= *options.cycles) break;
-    if (mayWaitForAPerson(entry)) flushTrace();
-    const Entry next = cycle.step(entry);
-    if (entry == Entry::runCycle) {
-      ++cycles;
-      trace.write(s, cycle.drawnMoment());
-      screen.endCycle();
-      // A long paced session keeps its trace at most a second behind.
-      if (std::chrono::steady_clock::now() - lastFlush >= std::chrono::seconds(1)) flushTrace();
-      if (!s.fixedDateShown()) screen.idle(cycleDelay(s, options));
-    }
-    entry = next;
+  Runner runner(screen, options.forecastDaysPerSecond, RunHooks{flushTrace, writeCycle});
+  runner.startUp();
+  if (options.cycles) {
+    // The limit ends the run where the cycle after the last one would start:
+    // the key read after the last cycle still runs.
+    runner.runCycles(*options.cycles);
+    runner.runUntil(Entry::runCycle);
+  } else {
+    runner.runToEnd();
   }
   trace.close();
   flushTrace();  // reports a failure of the last write

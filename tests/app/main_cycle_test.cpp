@@ -7,59 +7,44 @@
 
 #include <vector>
 
-#include "app/start_up.h"
-#include "support/fake_host.h"
+#include "app/runner.h"
+#include "display/host/headless_host.h"
 #include "support/screen_text.h"
 
 namespace {
 
-struct Moment {
-  float month, day, year, hour, minute;
-};
-
 class MainCycleTest : public ::testing::Test {
  protected:
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
-  SessionState s;
-  MainCycle cycle{s, screen};
-  Entry entry = Entry::restartFromClock;
-  std::vector<Moment> drawn;       // the moment of every cycle run
+  std::vector<UtDateTime> drawn;    // the moment of every cycle run
   std::vector<std::string> status;  // the status text at the end of every cycle
+  Runner runner{screen, 0,
+                RunHooks{{}, [this](const SessionState& state, const UtDateTime& m) {
+                           drawn.push_back(m);
+                           status.push_back(state.fixedDateShown() ? "fixed" : state.statusText);
+                         }}};
+  SessionState& s = runner.session();
 
   void startUp(const std::string& offsetAnswer = "\r") {
-    host.clock = {1993, 6, 15, 10, 20, 30};
+    host.setClock({1993, 6, 15, 10, 20, 30});
     host.type(offsetAnswer);
-    runStartUp(s, screen);
+    runner.startUp();
   }
-  // Runs entries until `count` more cycles have run, or the program ends.
-  void runCycles(int count) {
-    while (count > 0 && entry != Entry::end) {
-      const Entry ran = entry;
-      entry = cycle.step(entry);
-      if (ran == Entry::runCycle) {
-        const UtDateTime& m = cycle.drawnMoment();
-        drawn.push_back({m.month, m.day, m.year, m.hour, m.minute});
-        status.push_back(s.fixedDateShown() ? "fixed" : s.statusText);
-        --count;
-      }
-    }
-  }
+  void runCycles(int count) { runner.runCycles(count); }
   // Runs entries until the program waits for a key that is not there.
-  void runUntilWaiting() {
-    while (entry != Entry::end) runCycles(1);
-  }
+  void runUntilWaiting() { runner.runToEnd(); }
 };
 
 TEST_F(MainCycleTest, ForecastRuns169HoursThenCurrentConditions) {
   startUp();
   runCycles(171);
   ASSERT_EQ(drawn.size(), 171u);
-  const Moment first = drawn[0];
+  const UtDateTime first = drawn[0];
   EXPECT_EQ(first.month, 6);
   EXPECT_EQ(first.day, 15);
   EXPECT_EQ(first.hour, 0);
-  const Moment last = drawn[168];  // cycle 169: exactly seven days later
+  const UtDateTime last = drawn[168];  // cycle 169: exactly seven days later
   EXPECT_EQ(last.day, 22);
   EXPECT_EQ(last.hour, 0);
   EXPECT_EQ(status[168], "Forecasting");
@@ -104,7 +89,7 @@ TEST_F(MainCycleTest, HelpShowsBothPagesAndRestartsFromTheClocksDate) {
   runCycles(5);
   host.type("h\r\r");
   runCycles(1);
-  EXPECT_TRUE(host.keys.empty());  // both prompts answered
+  EXPECT_EQ(host.keysLeft(), 0u);  // both prompts answered
   EXPECT_EQ(drawn.back().hour, 0);
   EXPECT_EQ(drawn.back().day, 15);
   EXPECT_EQ(s.stepCount, 1);
@@ -125,7 +110,7 @@ TEST_F(MainCycleTest, FixedDateEntryStepsAndLeaving) {
   runCycles(1);
   host.type("fbaw");
   runCycles(4);
-  const Moment f = drawn[drawn.size() - 4], b = drawn[drawn.size() - 3];
+  const UtDateTime f = drawn[drawn.size() - 4], b = drawn[drawn.size() - 3];
   EXPECT_EQ(f.year, 1994);
   EXPECT_EQ(f.month, 1);
   EXPECT_EQ(f.day, 1);
@@ -147,7 +132,7 @@ TEST_F(MainCycleTest, FixedDateEntryStepsAndLeaving) {
 TEST_F(MainCycleTest, OtherKeysChangeNothing) {
   startUp();
   host.type("qZ?\x1b");
-  host.keys.push_back(std::string("\0H", 2));  // a cursor key
+  host.press(std::string("\0H", 2));  // a cursor key
   runCycles(6);
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     EXPECT_EQ(drawn[i].hour, float(i));
@@ -158,7 +143,7 @@ TEST_F(MainCycleTest, OtherKeysChangeNothing) {
   host.type("d6\r15\r1993\r12\r0\r");
   runCycles(1);
   host.type("qz1S");
-  host.keys.push_back(std::string("\0H", 2));
+  host.press(std::string("\0H", 2));
   host.type("f");
   runUntilWaiting();
   ASSERT_EQ(drawn.size(), 8u);
@@ -179,7 +164,7 @@ TEST_F(MainCycleTest, FixedDateHidesStatusAndPanelUntilHelpRestarts) {
   // "h" from a fixed date: both help pages, then a new forecast from the clock.
   host.type("h\r\r");
   runCycles(1);
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_EQ(host.keysLeft(), 0u);
   EXPECT_EQ(status.back(), "Forecasting");
   EXPECT_EQ(drawn.back().day, 15);
   EXPECT_EQ(drawn.back().hour, 0);
@@ -191,9 +176,9 @@ TEST_F(MainCycleTest, ExitKeyEndsThroughTheExitScreen) {
   runCycles(1);
   host.type("x\r");
   runUntilWaiting();
-  EXPECT_EQ(entry, Entry::end);
+  EXPECT_EQ(runner.next(), Entry::end);
   EXPECT_TRUE(screen.textMode());
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_EQ(host.keysLeft(), 0u);
 }
 
 }  // namespace

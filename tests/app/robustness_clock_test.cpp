@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_cycle.h"
-#include "app/start_up.h"
+#include "app/runner.h"
+#include "display/host/headless_host.h"
 #include "display/host/local_clock.h"
-#include "support/fake_host.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -20,25 +19,18 @@ namespace {
 // A session taken into current conditions: the offset answer, one forecast
 // cycle, then "s".
 struct LiveSession {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
-  SessionState s;
-  MainCycle cycle{s, screen};
-  Entry entry = Entry::restartFromClock;
+  Runner runner{screen};
+  SessionState& s = runner.session();
 
   LiveSession(const LocalTime& clock, const std::string& offsetAnswer) {
-    host.clock = clock;
+    host.setClock(clock);
     host.type(offsetAnswer + "\r");
-    runStartUp(s, screen);
-    runCycles(1);
+    runner.startUp();
+    runner.runCycles(1);
     host.type("s");
-    runCycles(2);
-  }
-  void runCycles(int count) {
-    while (count > 0 && entry != Entry::end) {
-      if (entry == Entry::runCycle) --count;
-      entry = cycle.step(entry);
-    }
+    runner.runCycles(2);
   }
   // The DATE and UT lines, read for as many cells as the expected text has.
   std::string dateLine(std::string_view want) const {
@@ -70,11 +62,11 @@ class ClockJumps : public ::testing::TestWithParam<Jump> {};
 TEST_P(ClockJumps, PictureAndLinesFollowTheMomentRead) {
   const Jump& j = GetParam();
   LiveSession jumped(j.from, j.offset);
-  jumped.host.clock = j.to;
+  jumped.host.setClock(j.to);
   // The cycle after the jump draws the moment read before it and reads the
   // new one; the next cycle draws the new one.
   for (int cycle = 0; cycle < 2; ++cycle) {
-    jumped.runCycles(1);
+    jumped.runner.runCycles(1);
     EXPECT_EQ(jumped.dateLine(j.dateLine), j.dateLine);
     EXPECT_EQ(jumped.utLine(j.utLine), j.utLine);
   }
@@ -159,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockJumps,
 
 // A clock that moves on by one second at every reading, so readings taken one
 // after the other straddle midnight. Remembers every reading.
-class RunningClockHost : public FakeHost {
+class RunningClockHost : public HeadlessHost {
  public:
   std::vector<LocalTime> readings;
   LocalTime now() override {
-    readings.push_back(clock);
-    clock = addSeconds(clock, 1);
+    readings.push_back(HeadlessHost::now());
+    moveClock(1);
     return readings.back();
   }
 };
@@ -189,17 +181,15 @@ TEST(ClockAtMidnight, DateAndTimeComeFromOneReading) {
       SCOPED_TRACE(std::to_string(start.year) + " 23:59:" + std::to_string(start.second));
       RunningClockHost host;
       ScreenServices screen(host);
-      SessionState s;
-      MainCycle cycle(s, screen);
-      host.clock = start;
+      Runner runner(screen);
+      const SessionState& s = runner.session();
+      host.setClock(start);
       host.type("0\r");
-      runStartUp(s, screen);
+      runner.startUp();
       host.type("s");
-      Entry entry = Entry::restartFromClock;
-      for (int cycles = 0; cycles < 12 && entry != Entry::end;) {
-        if (entry == Entry::runCycle) ++cycles;
-        entry = cycle.step(entry);
-        if (entry != Entry::readCycleKey || s.liveCycles < 1) continue;
+      while (runner.cyclesRun() < 12 && !runner.ended()) {
+        runner.step();
+        if (runner.next() != Entry::readCycleKey || s.liveCycles < 1) continue;
         bool read = false;
         for (const LocalTime& t : host.readings) read = read || sameMoment(s.ut, t);
         ASSERT_TRUE(read) << s.ut.month << "-" << s.ut.day << "-" << s.ut.year << " " << s.ut.hour

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_cycle.h"
+#include "app/runner.h"
 #include "app/start_up.h"
+#include "display/host/headless_host.h"
 #include "display/host/local_clock.h"
-#include "support/fake_host.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -66,11 +66,10 @@ bool allFinite(const UtDateTime& t) {
 
 class BadInput : public ::testing::TestWithParam<BadAnswer> {
  protected:
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
-  SessionState s;
-  MainCycle cycle{s, screen};
-  Entry entry = Entry::restartFromClock;
+  Runner runner{screen};
+  SessionState& s = runner.session();
 
   const Surface& surface() const { return screen.surface(); }
   // The DATE and UT lines on the screen, `line` as long as the expected one.
@@ -84,24 +83,15 @@ class BadInput : public ::testing::TestWithParam<BadAnswer> {
   // Runs entries until `count` cycles have run or the program ends; returns
   // the number of cycles run. Keys are typed before they are needed: the
   // host ends the run at the first wait for a key that is not there.
-  int runCycles(int count) {
-    int ran = 0;
-    while (ran < count && entry != Entry::end) {
-      const Entry was = entry;
-      entry = cycle.step(entry);
-      if (was == Entry::runCycle) ++ran;
-    }
-    return ran;
-  }
-  int runToTheEnd() { return runCycles(1 << 30); }
+  long long runCycles(long long count) { return runner.runCycles(count); }
 };
 
 TEST_P(BadInput, AnyAnswersThenThousandsOfStepsLeaveTheProgramWorking) {
   const std::string answer = GetParam().text + "\r";
-  host.clock = clockMoment;
+  host.setClock(clockMoment);
   host.type(answer);
-  runStartUp(s, screen);
-  ASSERT_TRUE(host.keys.empty());
+  runner.startUp();
+  ASSERT_EQ(host.keysLeft(), 0u);
 
   // The offset is a whole number of hours within the limit, and current
   // conditions show the clock moved by exactly that many hours.
@@ -122,7 +112,7 @@ TEST_P(BadInput, AnyAnswersThenThousandsOfStepsLeaveTheProgramWorking) {
   host.type("d");
   for (int i = 0; i < 5; ++i) host.type(answer);
   ASSERT_EQ(runCycles(1), 1);
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_EQ(host.keysLeft(), 0u);
   EXPECT_TRUE(s.fixedDateShown());
   EXPECT_EQ(textAt(surface(), 2, 56, 6), "DATE :");
   EXPECT_GE(s.ut.year, 1585);  // the only bound a typed date gets
@@ -133,8 +123,8 @@ TEST_P(BadInput, AnyAnswersThenThousandsOfStepsLeaveTheProgramWorking) {
       std::string(400, 'f') + std::string(400, 'a') + std::string(400, 'w') + std::string(400, 'b');
   for (int i = 0; i < 200; ++i) steps += "fbaw";
   host.type(steps);
-  EXPECT_EQ(runCycles(static_cast<int>(steps.size())), static_cast<int>(steps.size()));
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_EQ(runCycles(static_cast<long long>(steps.size())), static_cast<long long>(steps.size()));
+  EXPECT_EQ(host.keysLeft(), 0u);
   EXPECT_TRUE(s.fixedDateShown());
   EXPECT_EQ(s.liveCycles, 0);
   EXPECT_EQ(textAt(surface(), 6, 53, 24), "  f - forward 30 minutes");
@@ -156,8 +146,8 @@ TEST_P(BadInput, AnyAnswersThenThousandsOfStepsLeaveTheProgramWorking) {
   EXPECT_FALSE(s.fixedDateShown());
   EXPECT_EQ(s.statusText, "Forecasting");
   EXPECT_EQ(s.stepCount, 1);
-  EXPECT_EQ(cycle.drawnMoment().day, 15);
-  EXPECT_EQ(cycle.drawnMoment().hour, 0);
+  EXPECT_EQ(runner.cycle().drawnMoment().day, 15);
+  EXPECT_EQ(runner.cycle().drawnMoment().hour, 0);
   const LocalTime nextHour{1993, 6, 15, 1, 0, 0};
   EXPECT_EQ(shownDate(dateLine(nextHour)), dateLine(nextHour));
   EXPECT_EQ(shownUt(utLine(nextHour)), utLine(nextHour));
@@ -168,11 +158,11 @@ TEST_P(BadInput, AnyAnswersThenThousandsOfStepsLeaveTheProgramWorking) {
   runCycles(2);
   EXPECT_EQ(shownUt(utLine(ut)), utLine(ut));
   host.type("x\r");
-  runToTheEnd();
-  EXPECT_EQ(entry, Entry::end);
+  runner.runToEnd();
+  EXPECT_EQ(runner.next(), Entry::end);
   EXPECT_TRUE(screen.textMode());
-  EXPECT_TRUE(host.keys.empty());
-  EXPECT_FALSE(host.stop);  // ended by the exit screen, not by running out of keys
+  EXPECT_EQ(host.keysLeft(), 0u);
+  EXPECT_FALSE(host.stopRequested());  // ended by the exit screen, not by running out of keys
 }
 
 void PrintTo(const BadAnswer& a, std::ostream* os) { *os << a.name; }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "display/font.h"
-#include "support/fake_host.h"
+#include "display/host/headless_host.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -83,7 +83,7 @@ TEST(StartUpOffset, AnswersGiveWholeHoursWithinTheLimit) {
 }
 
 TEST(StartUp, EmptyAnswerGivesFiveHoursAndSetsTheScales) {
-  FakeHost host;
+  HeadlessHost host;
   host.type("\r");
   ScreenServices screen(host);
   SessionState s;
@@ -120,7 +120,7 @@ TEST(StartUp, EmptyAnswerGivesFiveHoursAndSetsTheScales) {
 }
 
 TEST(StartUp, TypedAnswerIsEchoedAndGivesItsOffset) {
-  FakeHost host;
+  HeadlessHost host;
   host.type("-7\r");
   ScreenServices screen(host);
   SessionState s;
@@ -132,7 +132,7 @@ TEST(StartUp, TypedAnswerIsEchoedAndGivesItsOffset) {
 }
 
 TEST(StartUp, TitleScreenRowsAndPrompt) {
-  FakeHost host;
+  HeadlessHost host;
   host.type("\r");
   ScreenServices screen(host);
   SessionState s;
@@ -160,7 +160,7 @@ TEST(StartUp, TitleScreenRowsAndPrompt) {
 }
 
 TEST(StartUp, TitleScreenDotsAreSolidAndStayBesideTheirNames) {
-  FakeHost host;
+  HeadlessHost host;
   host.type("\r");
   ScreenServices screen(host);
   SessionState s;

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_cycle.h"
+#include "app/runner.h"
 #include "app/start_up.h"
 #include "display/font.h"
-#include "support/fake_host.h"
+#include "display/host/headless_host.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -34,20 +34,21 @@ int countColour(const Surface& surface, int colour) {
   return n;
 }
 
-// Keeps a copy of the screen each time Enter is about to be handed over, so a
-// page can be read before the next one replaces it.
-class SnapshotHost : public FakeHost {
+// Keeps a copy of the screen at every wait for a key that is there, so a page
+// can be read before the next one replaces it. Typed only Enters, every such
+// wait is one for Enter.
+class SnapshotHost : public HeadlessHost {
  public:
   std::vector<Surface> atEnter;
   std::optional<std::string> waitKey(const Surface& surface) override {
-    if (!keys.empty() && keys.front() == "\r") atEnter.push_back(surface);
-    return FakeHost::waitKey(surface);
+    if (keysLeft() > 0) atEnter.push_back(surface);
+    return HeadlessHost::waitKey(surface);
   }
 };
 
 // A session as start-up leaves it, on a cleared graphics screen.
 struct TextScreens : ::testing::Test {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   SessionState s;
   void SetUp() override {
@@ -68,7 +69,7 @@ TEST(TextScreensHelp, EnterAloneTurnsBothPagesAndLeavesAnEmptyGraphicsScreen) {
   showHelpPages(s, screen);
 
   ASSERT_EQ(host.atEnter.size(), 2u);
-  EXPECT_FALSE(host.stop);  // nothing waited for a key that was not typed
+  EXPECT_FALSE(host.stopRequested());  // nothing waited for a key that was not typed
   EXPECT_EQ(s.dummyInput, "");
   EXPECT_FALSE(screen.textMode());
   EXPECT_EQ(screen.foreground(), 15);
@@ -119,13 +120,13 @@ TEST(TextScreensHelp, EnterAloneTurnsBothPagesAndLeavesAnEmptyGraphicsScreen) {
 }
 
 TEST(TextScreensHelp, AnyAnswerContinuesAndIsOnlyKept) {
-  FakeHost host;
+  HeadlessHost host;
   host.type("next, page\r\x01q\r");
   ScreenServices screen(host);
   SessionState s;
   showHelpPages(s, screen);
-  EXPECT_FALSE(host.stop);
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_FALSE(host.stopRequested());
+  EXPECT_EQ(host.keysLeft(), 0u);
   EXPECT_EQ(s.dummyInput, "q");
 }
 
@@ -193,13 +194,13 @@ bool onlyTheFieldsDrawn(const Surface& p) {
 // shorter line blanks the rest of its field.
 TEST_F(TextScreens, DateAndTimeLinesStayInTheirFields) {
   // The moment that typed fractions and a few step keys leave behind.
-  FakeHost typing;
+  HeadlessHost typing;
   ScreenServices scratch(typing);
-  SessionState typed;
+  Runner run(scratch);
+  const SessionState& typed = run.session();
   typing.type("\rd5\r17.5\r2053\r20.78\r28.857\rffbwa");
-  runStartUp(typed, scratch);
-  MainCycle cycle(typed, scratch);
-  for (Entry e = Entry::restartFromClock; e != Entry::end;) e = cycle.step(e);
+  run.startUp();
+  run.runToEnd();
   ASSERT_NE(typed.ut.day, std::floor(typed.ut.day));
 
   const struct {
@@ -287,7 +288,7 @@ TEST_F(TextScreens, DateEntryAnswersThatAreNotNumbersGiveZero) {
   host.type("abc\r\r-\rnan\r, 7\r");
   s.ut = UtDateTime{6, 15, 1993, 10, 20, 30, 30};
   runDateEntryPanel(s, screen);
-  EXPECT_FALSE(host.stop);
+  EXPECT_FALSE(host.stopRequested());
   EXPECT_EQ(s.ut.month, 0);
   EXPECT_EQ(s.ut.day, 0);
   EXPECT_EQ(s.ut.year, 1585);  // 0, bounded below
@@ -299,8 +300,8 @@ TEST_F(TextScreens, DateEntryAnswersThatAreNotNumbersGiveZero) {
 TEST_F(TextScreens, DateEntryTakesHostileAnswersAndStillShowsALine) {
   host.type("1e40\r-1e40\r99999999999\r" + std::string(300, '9') + "\r\x01\xff\x7f\r");
   runDateEntryPanel(s, screen);
-  EXPECT_FALSE(host.stop);
-  EXPECT_TRUE(host.keys.empty());
+  EXPECT_FALSE(host.stopRequested());
+  EXPECT_EQ(host.keysLeft(), 0u);
   EXPECT_GE(s.ut.year, 1585);
   EXPECT_EQ(s.ut.second, 0);
   showDateTime(s, screen);

@@ -7,32 +7,12 @@
 #include <cmath>
 #include <limits>
 
+#include "support/ut_moment.h"
+
 namespace {
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float inf = std::numeric_limits<float>::infinity();
-
-struct Moment {
-  float day, month, year, hour, minute;
-};
-
-UtDateTime at(const Moment& m) {
-  UtDateTime ut;
-  ut.day = m.day;
-  ut.month = m.month;
-  ut.year = m.year;
-  ut.hour = m.hour;
-  ut.minute = m.minute;
-  return ut;
-}
-
-void expectMoment(const UtDateTime& ut, const Moment& want) {
-  EXPECT_EQ(ut.day, want.day);
-  EXPECT_EQ(ut.month, want.month);
-  EXPECT_EQ(ut.year, want.year);
-  EXPECT_EQ(ut.hour, want.hour);
-  EXPECT_EQ(ut.minute, want.minute);
-}
 
 TEST(MonthLength, EveryFourthYearIsLeapAndOddMonthsHave31) {
   struct Case {
@@ -83,7 +63,7 @@ TEST(NormaliseStep, CorrectsOneStepAcrossMonthAndYearEnds) {
     SCOPED_TRACE(testing::Message()
                  << c.before.day << "/" << c.before.month << "/" << c.before.year << " "
                  << c.before.hour << ":" << c.before.minute << " key " << static_cast<int>(c.key));
-    UtDateTime ut = at(c.before);
+    UtDateTime ut = utAt(c.before);
     updateDaysInMonth(ut);
     switch (c.key) {
       case Key::f:
@@ -132,7 +112,7 @@ TEST(StepForecastHour, RollsOverMonthAndYearEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start.day << "/" << c.start.month << " + " << c.steps);
-    UtDateTime ut = at(c.start);
+    UtDateTime ut = utAt(c.start);
     updateDaysInMonth(ut);
     for (int i = 0; i < c.steps; ++i) stepForecastHour(ut);
     expectMoment(ut, c.want);
@@ -141,14 +121,14 @@ TEST(StepForecastHour, RollsOverMonthAndYearEnds) {
 
 TEST(StepForecastHour, KeepsTheMonthLengthOfTheForecastStart) {
   // A seven-day forecast from 28 January passes into February and keeps 31.
-  UtDateTime ut = at({28, 1, 1994, 0, 0});
+  UtDateTime ut = utAt({28, 1, 1994, 0, 0});
   updateDaysInMonth(ut);
   for (int i = 0; i < 168; ++i) stepForecastHour(ut);
   expectMoment(ut, {4, 2, 1994, 0, 0});
   EXPECT_EQ(ut.daysInMonth, 31);
 
   // The day is compared with the kept length, not with February's own 28.
-  ut = at({28, 2, 1994, 23, 0});
+  ut = utAt({28, 2, 1994, 23, 0});
   ut.daysInMonth = 31;
   stepForecastHour(ut);
   expectMoment(ut, {29, 2, 1994, 0, 0});

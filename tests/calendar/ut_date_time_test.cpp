@@ -7,20 +7,9 @@
 #include <limits>
 #include <string_view>
 
+#include "support/ut_moment.h"
+
 namespace {
-
-struct Moment {
-  float day, month, year, hour, minute, second;
-};
-
-void expectMoment(const UtDateTime& ut, const Moment& want) {
-  EXPECT_EQ(ut.day, want.day);
-  EXPECT_EQ(ut.month, want.month);
-  EXPECT_EQ(ut.year, want.year);
-  EXPECT_EQ(ut.hour, want.hour);
-  EXPECT_EQ(ut.minute, want.minute);
-  EXPECT_EQ(ut.second, want.second);
-}
 
 TEST(FillLiveUt, AddsTheOffsetAndCarriesIntoAValidDate) {
   struct Case {

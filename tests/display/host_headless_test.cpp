@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "display/host/headless_host.h"
 #include "display/host/stop_signal.h"
@@ -54,6 +55,38 @@ TEST(HeadlessHost, ClockIsFrozenAndMovesOnlyAtTheEndOfACycle) {
   EXPECT_EQ(t.month, 1);
   EXPECT_EQ(t.day, 1);
   EXPECT_EQ(t.hour, 12);
+}
+
+// The tests' and the fuzzer's controls: keys of any length, clock moves that
+// wait for the keys before them, a clock set or moved at once, and a stop.
+TEST(HeadlessHost, ScriptedClockMovesFallBetweenTheKeysAroundThem) {
+  Surface surface;
+  HeadlessHost host("ab", start, 60);
+  host.jumpClockAfterKeys(3600);
+  host.press(std::string("\0H", 2));
+  EXPECT_EQ(host.keysLeft(), 3u);  // the move is not a key
+  EXPECT_EQ(host.pollKey(), "a");
+  EXPECT_EQ(host.pollKey(), "b");
+  EXPECT_EQ(host.now().hour, 21);  // not yet reached
+  EXPECT_EQ(host.waitKey(surface), std::string("\0H", 2));
+  EXPECT_EQ(host.now().hour, 22);
+  host.endCycle();
+  EXPECT_EQ(host.now().minute, 31);  // ticks and moves add up
+
+  host.setClock(LocalTime{1999, 12, 31, 23, 59, 59});  // forgets both
+  EXPECT_EQ(host.now().year, 1999);
+  host.moveClock(1);
+  EXPECT_EQ(host.now().year, 2000);
+  EXPECT_EQ(host.now().second, 0);
+
+  host.type("xyz");
+  host.clearScript();
+  EXPECT_EQ(host.keysLeft(), 0u);
+  host.type("q");
+  host.requestStop();
+  EXPECT_TRUE(host.stopRequested());
+  EXPECT_EQ(host.pollKey(), "");
+  EXPECT_EQ(host.waitKey(surface), std::nullopt);
 }
 
 // In a child process, so that the raised flag stays out of the other tests.

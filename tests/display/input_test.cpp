@@ -6,8 +6,8 @@
 #include <string>
 
 #include "display/font.h"
+#include "display/host/headless_host.h"
 #include "display/screen_services.h"
-#include "support/fake_host.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool cellsShow(const Surface& s, int row, int col, const std::string& text) {
 
 class InputTest : public ::testing::Test {
  protected:
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   void SetUp() override { screen.setGraphicsMode(); }
 };
@@ -42,7 +42,7 @@ TEST_F(InputTest, AnswerIsTheFieldBeforeTheFirstCommaOrInsideQuotes) {
            Case{"ab\ncd\r", "ab"},        // either Enter key ends the line
            Case{std::string("-\r"), "-"},
        }) {
-    host.keys.clear();
+    host.clearScript();
     host.type(c.keys);
     EXPECT_EQ(screen.inputLine(""), c.answer) << c.keys;
   }
@@ -67,13 +67,16 @@ TEST_F(InputTest, EditingKeysAndBytesThatAreNotTyped) {
                 "abc"},
            Case{"\xe9t\xe9 \xff\x80\r", "\xe9t\xe9 \xff\x80"},
        }) {
-    host.keys.clear();
+    host.clearScript();
     host.type(c.keys);
     EXPECT_EQ(screen.inputLine(""), c.answer) << c.keys;
   }
 
   // Keys without a character, and odd key texts from a host, type nothing.
-  host.keys = {"1", std::string("\0H", 2), "", "ab", std::string("\0", 1), "2", "\r"};
+  for (const std::string& key :
+       {std::string("1"), std::string("\0H", 2), std::string(), std::string("ab"),
+        std::string("\0", 1), std::string("2"), std::string("\r")})
+    host.press(key);
   EXPECT_EQ(screen.inputLine(""), "12");
 }
 
@@ -81,7 +84,7 @@ TEST_F(InputTest, LongLineKeepsTheFirst255Characters) {
   host.type(std::string(10000, '7') + "\r");
   const std::string answer = screen.inputLine("");
   EXPECT_EQ(answer, std::string(maxInputLength, '7'));
-  EXPECT_TRUE(host.keys.empty());  // every key was read, up to Enter
+  EXPECT_EQ(host.keysLeft(), 0u);  // every key was read, up to Enter
 
   // At the limit further characters are dropped, but editing still works.
   host.type(std::string(maxInputLength, 'x') + "yy\bz\r");
@@ -119,7 +122,7 @@ TEST_F(InputTest, BackspaceAndEscapeEraseOnTheScreenAlsoAcrossTheWrap) {
 }
 
 TEST_F(InputTest, NoAnswerAndNoDrawingOnceTheRunIsEnding) {
-  host.stop = true;
+  host.requestStop();
   host.type("12\r");
   const auto version = screen.surface().version;
   EXPECT_EQ(screen.inputLine("Prompt: "), "");
@@ -175,7 +178,7 @@ TEST_F(InputTest, NumberIsWhatTheStartOfTheFieldSpells) {
            Case{"+-3", 0},
            Case{"abc", 0},
        }) {
-    host.keys.clear();
+    host.clearScript();
     host.type(c.typed + "\r");
     const float value = screen.inputNumber("");
     EXPECT_EQ(value, c.value) << c.typed;

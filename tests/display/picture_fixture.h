@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/host/headless_host.h"
 #include "display/pictures/earth_strip.h"
 #include "display/pictures/prediction_panel.h"
 #include "display/screen_services.h"
 #include "ephemeris/moon_table.h"
 #include "ephemeris/screen_layout.h"
 #include "numeric/stored.h"
-#include "support/fake_host.h"
 
 inline ScreenLayout pictureLayout() {
   ScreenLayout l;
@@ -38,7 +38,7 @@ class PictureTest : public ::testing::Test {
  protected:
   static constexpr int jupiterColour = 12;
 
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   ScreenLayout layout = pictureLayout();
   MoonTable moons = pictureMoons();

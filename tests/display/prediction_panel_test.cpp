@@ -70,7 +70,7 @@ TEST_F(PredictionPanelTest, DayLabelsWrapOnceAtTheMonthsEnd) {
     screen.surface().fill(0);
     drawPanel(UtDateTime{6, c.day, 1993, 0, 0, 0, c.daysInMonth});
 
-    FakeHost referenceHost;
+    HeadlessHost referenceHost;
     ScreenServices reference(referenceHost);
     for (int k = 0; k < 8; ++k) {
       reference.locate(2 * k + 6, 77);
@@ -162,7 +162,7 @@ TEST_F(PredictionPanelNowLineTest, ColourFollowsTheLastDigitOfTheSeconds) {
   };
   for (const Case& c : {Case{30, 0}, Case{31, lightBlue}, Case{7, lightBlue}, Case{58, 0}}) {
     SCOPED_TRACE(testing::Message() << "second " << c.second);
-    host.clock.second = c.second;
+    host.setClock({1993, 6, 15, 10, 20, c.second});
     drawNowLineAt(stored(0.11 * 3));
     EXPECT_EQ(row(162), expectedRow(c.colour));
     EXPECT_EQ(row(161), expectedRow(white));
@@ -171,7 +171,7 @@ TEST_F(PredictionPanelNowLineTest, ColourFollowsTheLastDigitOfTheSeconds) {
 }
 
 TEST_F(PredictionPanelNowLineTest, LineLiesOnTheChartScale) {
-  host.clock.second = 1;
+  host.setClock({1993, 6, 15, 10, 20, 1});
   struct Case {
     double progress;
     int y;
@@ -197,7 +197,7 @@ TEST_F(PredictionPanelNowLineTest, NothingIsDrawnUntilTheSixthLiveStep) {
 TEST_F(PredictionPanelNowLineTest, FarOffProgressDrawsNothing) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  host.clock.second = 1;
+  host.setClock({1993, 6, 15, 10, 20, 1});
   for (float progress : {1e30f, -1e30f, nan, inf, -inf, 1.2f}) {
     SCOPED_TRACE(testing::Message() << "progress " << progress);
     const auto before = pixels();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "display/host/headless_host.h"
 #include "display/screen_services.h"
-#include "support/fake_host.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Bounds {
 
 class RasterTest : public ::testing::Test {
  protected:
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
 
   int at(int x, int y) const { return screen.surface().at(x, y); }
@@ -561,7 +561,7 @@ TEST_F(RasterImage, PutsAreClippedAtEveryEdge) {
 
 TEST_F(RasterStopped, NothingIsDrawnOnceTheHostAsksToEnd) {
   const Image image = screen.captureImage(0, 0, 3, 3);
-  host.stop = true;
+  host.requestStop();
   const std::vector<std::function<void()>> draws = {
       [&] { screen.drawLine(0, 0, 100, 100); },
       [&] { screen.continueLine(50, 0); },

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "display/font.h"
+#include "display/host/headless_host.h"
 #include "display/screen_services.h"
-#include "support/fake_host.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string exactTextAt(const Surface& s, int row, int col, int length, int fg =
 
 class TextTest : public ::testing::Test {
  protected:
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   void SetUp() override { screen.setGraphicsMode(); }
 };
@@ -258,7 +258,7 @@ TEST_F(TextTest, TabMovesWithBlanksOrFirstToTheNextLine) {
 
 TEST_F(TextTest, NothingIsDrawnOnceTheRunIsEnding) {
   screen.printText("before");
-  host.stop = true;
+  host.requestStop();
   const auto version = screen.surface().version;
   screen.printText("after");
   screen.printNumber(12);
