@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/screens/events_pages.h"
+#include "display/host/headless_host.h"
 #include "event_lists/utc_calendar.h"
-#include "support/fake_host.h"
 #include "support/golden_picture.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST(EventsPageGolden, FirstPageOfAHandMadeWeek) {
   }
   const std::vector<TextPage> pages = layoutEventsPages(events, from, from + 7 * 86400, 5);
   ASSERT_EQ(pages.size(), 2u);
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen(host);
   screen.setGraphicsMode();
   drawTextPage(screen, pages[0]);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "display/host/headless_host.h"
 #include "event_lists/utc_calendar.h"
 #include "phenomena/moon_events.h"
-#include "support/fake_host.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -36,15 +36,16 @@ void goOn(ScreenServices& screen) {
 }
 
 struct PagesRun {
-  FakeHost host;
+  HeadlessHost host;
   ScreenServices screen{host};
   // Draws, shows the pages with `keys`, and returns whether the pages ended
   // by a key (true) or because the keys ran out (the page stays).
   bool run(const std::vector<std::string>& keys, std::optional<UtcSeconds> from) {
     drawSomething(screen);
-    host.keys.assign(keys.begin(), keys.end());
+    host.clearScript();
+    for (const std::string& key : keys) host.press(key);
     showEventsPages(screen, from, 5);
-    return !host.stop;
+    return !host.stopRequested();
   }
   // "Page 2 of 4" from row 2.
   std::string pageNumber() const {
@@ -94,7 +95,7 @@ TEST(EventsPages, BackPutsEverythingBackExactly) {
   for (const std::vector<std::string>& keys : backs) {
     PagesRun withPages;
     ASSERT_TRUE(withPages.run(keys, week)) << keys.size();
-    FakeHost host;
+    HeadlessHost host;
     ScreenServices without(host);
     drawSomething(without);
     EXPECT_GT(withPages.screen.surface().version, without.surface().version);
@@ -117,7 +118,7 @@ TEST(EventsPages, OutsideTheRangeOneLineThenAnyKey) {
 
     PagesRun back;
     EXPECT_TRUE(back.run({"z"}, from));
-    EXPECT_TRUE(back.host.keys.empty());
+    EXPECT_EQ(back.host.keysLeft(), 0u);
     EXPECT_EQ(rowText(back.screen.surface(), 10, 3).substr(19, 7), "picture");
   }
 }

@@ -11,7 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/start_up.h"
-#include "support/fake_host.h"
+#include "display/host/headless_host.h"
 #include "support/scoped_time_zone.h"
 #include "support/screen_text.h"
 
@@ -49,7 +49,7 @@ TEST(StartMoment, OffsetIsTypedAtTheQuestionAheadOfTheKeys) {
     ASSERT_TRUE(keys) << c.keys;
     EXPECT_EQ(*keys, c.keys);
 
-    FakeHost host;
+    HeadlessHost host;
     host.type(c.keys.empty() ? "\r" : *keys);
     ScreenServices screen(host);
     SessionState s;
