@@ -19,6 +19,7 @@ namespace {
 constexpr int maxScale = 16;
 constexpr double minPace = 0.001;  // days per second; a week in about two hours
 constexpr double maxPace = 10000;
+constexpr int maxScreenshotScale = 8;  // 5120 x 3840
 
 // A value as it may appear in a one-line message.
 std::string shown(std::string_view value) { return quotedText(value, 40); }
@@ -104,6 +105,10 @@ std::string applyValue(std::string_view name, std::string_view value, RunOptions
     const std::optional<long long> v = wholeNumber(value);
     if (!v || *v < 1 || *v > maxScale) return bad + "expected a whole number from 1 to 16";
     o.scale = static_cast<int>(*v);
+  } else if (name == "screenshot-scale") {
+    const std::optional<long long> v = wholeNumber(value);
+    if (!v || *v < 1 || *v > maxScreenshotScale) return bad + "expected a whole number from 1 to 8";
+    o.screenshotScale = static_cast<int>(*v);
   } else if (name == "pace") {
     const std::optional<double> v = finiteNumber(value);
     if (!v || (*v != 0 && (*v < minPace || *v > maxPace))) {
@@ -116,7 +121,8 @@ std::string applyValue(std::string_view name, std::string_view value, RunOptions
 
 bool takesValue(std::string_view name) {
   return name == "clock" || name == "tick" || name == "keys" || name == "cycles" ||
-         name == "screenshot" || name == "trace" || name == "scale" || name == "pace";
+         name == "screenshot" || name == "trace" || name == "scale" || name == "pace" ||
+         name == "screenshot-scale";
 }
 
 // Options without a value; false when `name` is not one of them.
@@ -194,10 +200,12 @@ Options:
   --cycles N               stop after N cycles of the main loop
   --screenshot FILE        when the program stops, write the screen to FILE as a
                            640 x 350 PNG with the 16 EGA colours
+  --screenshot-scale N     1 (default): the 640 x 350 picture; 2 to 8: the 4:3
+                           picture as the window shows it, N x (640 x 480)
   --trace FILE             write one tab-separated line per cycle to FILE
   --scale N                window size: N times 640 x 480 (1 to 16; default:
                            as large as fits the desktop)
-  --fullscreen             start in full screen (Alt+Enter toggles it)
+  --fullscreen             start in full screen (F11 or Alt+Enter toggles it)
   --pace DAYS_PER_SECOND   forecast speed in a window (default 1; 0 = unpaced)
   -h, --help               show this text and exit
   --version                show the version and licence and exit
@@ -212,7 +220,8 @@ Keys (either case; all others are ignored):
                            a  advance by 1 day     w  backwards by 1 day
                            d  new date and time    c  current conditions
                            h  help                 x  exit
-  In a window              Alt+Enter full screen   F12 save the picture as
+  In a window              F11 or Alt+Enter full screen
+                           F12 save the picture (1280 x 960) as
                            talvorin-YYYYMMDD-HHMMSS.png in the current folder
 
 Headless, the run also ends when the program waits for a key or a line and no
