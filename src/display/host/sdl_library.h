@@ -36,7 +36,6 @@
   X(SDL_StartTextInput)                 \
   X(SDL_PushEvent)                      \
   X(SDL_PollEvent)                      \
-  X(SDL_WaitEvent)                      \
   X(SDL_WaitEventTimeout)
 
 struct SdlLibrary {

@@ -12,8 +12,8 @@
 // the picture it saves is the one the program shows after the keys before it.
 // F11 and Alt+Enter toggle full screen and never reach the program.
 //
-// Waiting: waitKey() sleeps in SDL_WaitEvent and idle() in
-// SDL_WaitEventTimeout; idle() ends as soon as a key is waiting, so pacing
+// Waiting: waitKey() and idle() sleep in SDL_WaitEventTimeout, at most half a
+// second at a time; idle() ends as soon as a key is waiting, so pacing
 // never delays an answer. A stop signal is turned into an SDL_QUIT event by a
 // watcher thread, which wakes such a wait at once. While the title shows what
 // F12 did, the waits also end when it is time to put the title back.
@@ -116,9 +116,9 @@ class WindowHost final : public Host {
   // Puts the title back once the note's time is up; the milliseconds until
   // then, or -1 when no note is shown.
   int noteLeftMs();
-  // The surface shown, the title kept, and the next event awaited for up to
-  // `timeoutMs` (-1: as long as it takes); false when the event system failed.
-  bool awaitEvent(int timeoutMs);
+  // The next event awaited and handled, for up to `timeoutMs` (-1: no limit
+  // of the caller's) and never past the title's note.
+  void awaitEvent(int timeoutMs);
 
   const SdlLibrary& sdl_;
   std::optional<LocalTime> clockStart_;
@@ -383,17 +383,17 @@ int WindowHost::noteLeftMs() {
   return -1;
 }
 
-bool WindowHost::awaitEvent(int timeoutMs) {
+// No wait is longer than half a second: the watcher's SDL_QUIT wakes a wait
+// at once, but SDL's wake-up from another thread can be lost under X11 (seen
+// as a window that did not end on SIGTERM), and the stop flag is read again
+// after every wait. Two wake-ups a second cost nothing measurable.
+void WindowHost::awaitEvent(int timeoutMs) {
+  constexpr int longestWaitMs = 500;
   const int note = noteLeftMs();
   if (note >= 0) timeoutMs = timeoutMs < 0 ? note : std::min(timeoutMs, note);
+  timeoutMs = timeoutMs < 0 ? longestWaitMs : std::min(timeoutMs, longestWaitMs);
   SDL_Event event;
-  if (timeoutMs < 0) {
-    if (sdl_.SDL_WaitEvent(&event) != 1) return false;
-    handle(event);
-  } else if (sdl_.SDL_WaitEventTimeout(&event, timeoutMs) == 1) {
-    handle(event);
-  }
-  return true;
+  if (sdl_.SDL_WaitEventTimeout(&event, timeoutMs) == 1) handle(event);
 }
 
 std::string WindowHost::pollKey() {
@@ -415,10 +415,7 @@ std::optional<std::string> WindowHost::waitKey(const Surface& surface) {
       keys_.pop_front();
       return key;
     }
-    if (!awaitEvent(-1)) {
-      quit_ = true;  // the event system failed: waiting again would spin
-      return std::nullopt;
-    }
+    awaitEvent(-1);
   }
 }
 
