@@ -22,13 +22,13 @@ run_packages="
   libsdl2-dev libpng-dev zlib1g-dev liberfa-dev libical-dev
   console-setup-linux
 "
-# GoogleTest and Benchmark; Xvfb, xdotool, x11-apps and ImageMagick for the
+# GoogleTest and Benchmark; Xvfb, xdotool, x11-apps, x11-utils and ImageMagick for the
 # window tests; clang for the sanitizer and fuzzing builds; clang-format;
 # desktop-file-validate for the installed desktop entry; /usr/bin/time for
 # the memory measurements.
 test_packages="
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
   clang libclang-rt-14-dev clang-format
   desktop-file-utils time
 "

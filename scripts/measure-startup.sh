@@ -4,7 +4,8 @@
 # seven-day forecast (169 cycles) and cycle 170, the first in current
 # conditions. Prints the wall time and peak memory of one run as
 # /usr/bin/time -v gives them, and the median, lowest and highest wall time of
-# RUNS runs (default 50) timed to the microsecond.
+# RUNS runs (default 50) timed to the microsecond, and whether the run loaded
+# SDL2 (the dynamic loader's report, LD_DEBUG=libs).
 #
 # Usage: scripts/measure-startup.sh [BUILD_DIR]     (default: build-perf)
 set -euo pipefail
@@ -29,6 +30,12 @@ echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f
 /usr/bin/time -v "${run[@]}" 2>"$work/time.txt" >/dev/null
 grep -E 'Elapsed \(wall clock\)|Maximum resident set size|User time|System time' "$work/time.txt" |
   sed 's/^[[:space:]]*/time -v: /'
+
+if LD_DEBUG=libs "${run[@]}" 2>&1 >/dev/null | grep -q 'calling init: .*libSDL2'; then
+  echo "SDL2 loaded: yes"
+else
+  echo "SDL2 loaded: no"
+fi
 
 # EPOCHREALTIME is read without starting a process, so only the run is timed.
 for _ in $(seq "$runs"); do

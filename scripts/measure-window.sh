@@ -2,7 +2,7 @@
 # The program's idle cost and key response in a real window, under a virtual
 # X server, measured from outside the process:
 #   - CPU used over ten seconds of current conditions (the clock shown five
-#     times a second) and over ten seconds of the fixed-date key wait;
+#     times a second), of the fixed-date key wait and of a help page;
 #   - for comparison, CPU used over five seconds of the paced forecast, which
 #     draws a new picture 24 times a second;
 #   - the time from a key press ("f" in the fixed-date mode) to the first
@@ -13,10 +13,13 @@
 # CPU is the sum of utime + stime of every thread of the process (the
 # renderer's own threads included), read from /proc before and after.
 #
-# Usage: scripts/measure-window.sh [BUILD_DIR]     (default: build-perf)
+# Usage: scripts/measure-window.sh [BUILD_DIR [DISPLAY_NUMBER]]
+#   BUILD_DIR defaults to build-perf; DISPLAY_NUMBER (say 99) runs the virtual
+#   X server as :99 instead of on a free display it picks itself.
 # Settings by environment: SECONDS_MEASURED (10), PRESSES (30), SCALE (1),
 #   RENDERER (unset: SDL's choice; or software, opengl, opengles2), which is
-#   handed to SDL as SDL_RENDER_DRIVER.
+#   handed to SDL as SDL_RENDER_DRIVER (a build that draws without SDL's
+#   renderers ignores it).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,6 +36,7 @@ done
 [[ -x "$binary" ]] || { echo "measure-window: no program at $binary" >&2; exit 1; }
 
 XVFB_SCREEN=1920x1080x24
+[[ -n "${2:-}" ]] && XVFB_DISPLAY=$2
 source "$here/tests/e2e/xvfb_lib.sh"
 
 # Presses a key through XTEST and polls the window's picture until it differs
@@ -109,7 +113,9 @@ start_app() {
   app_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^talvorin$' | head -n1) || true
   [[ -n "$window" ]] || { echo "measure-window: no window appeared" >&2; exit 1; }
+  # Looked up again: an OpenGL renderer may replace the first window.
   sleep 0.5
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^talvorin$' | head -n1) || true
   timeout 10 xdotool windowfocus --sync "$window"
 }
 
@@ -147,7 +153,14 @@ echo "window: scale $scale, renderer ${RENDERER:-SDL default}"
 start_app
 xdotool key Return
 sleep 1
-echo "forecast: $(measure_cpu 5)"
+echo "forecast: $(measure_cpu 5); peak RSS $(peak_memory)"
+stop_app
+
+# A help page, waiting for its key.
+start_app
+xdotool key --delay 50 Return h
+sleep 3
+echo "help page wait: $(measure_cpu "$measured")"
 stop_app
 
 # Current conditions: Enter answers the offset question, "s" stops the forecast.

@@ -57,12 +57,15 @@ std::unique_ptr<Host> openHost(const RunOptions& options) {
     return std::make_unique<HeadlessHost>(options.keys, options.clock, options.tickSeconds);
   }
 #ifdef TALVORIN_HAS_WINDOW
-  std::string error;
+  WindowError error;
   std::unique_ptr<Host> host = openWindowHost(
       WindowSettings{options.scale, options.fullscreen, options.clock, options.keys}, error);
-  if (!host) {
-    sayError("cannot open a window (" + printableText(error, 200) + "; " + displayTried() + "); " +
-             withoutWindow);
+  if (!host && error.sdlMissing) {
+    sayError("cannot open a window: SDL2 is missing (" + printableText(error.reason, 200) +
+             "; Debian's package libsdl2-2.0-0 has it); " + withoutWindow);
+  } else if (!host) {
+    sayError("cannot open a window (" + printableText(error.reason, 200) + "; " + displayTried() +
+             "); " + withoutWindow);
   }
   return host;
 #else
@@ -133,7 +136,9 @@ int main(int argc, char** argv) {
   const auto screen = std::make_unique<ScreenServices>(*host);
   int status = runProgram(*screen, options);
   if (!options.screenshotPath.empty()) {
-    if (const WriteResult written = writePng(options.screenshotPath, screen->surface()); !written) {
+    if (const WriteResult written =
+            writeScreenshot(options.screenshotPath, screen->surface(), options.screenshotScale);
+        !written) {
       sayError("cannot write the screenshot " + printablePath(options.screenshotPath) + ": " +
                written.error);
       status = 1;

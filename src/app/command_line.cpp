@@ -24,6 +24,7 @@ constexpr int maxEventDays = 366;
 // Longer offsets (leading zeros) are refused, so that the typed answer always
 // fits the question's input line.
 constexpr std::size_t maxOffsetLength = 12;
+constexpr int maxScreenshotScale = 8;  // 5120 x 3840
 
 // A value as it may appear in a one-line message.
 std::string shown(std::string_view value) { return quotedText(value, 40); }
@@ -122,6 +123,10 @@ std::string applyValue(std::string_view name, std::string_view value, RunOptions
     const std::optional<long long> v = wholeNumber(value);
     if (!v || *v < 1 || *v > maxScale) return bad + "expected a whole number from 1 to 16";
     o.scale = static_cast<int>(*v);
+  } else if (name == "screenshot-scale") {
+    const std::optional<long long> v = wholeNumber(value);
+    if (!v || *v < 1 || *v > maxScreenshotScale) return bad + "expected a whole number from 1 to 8";
+    o.screenshotScale = static_cast<int>(*v);
   } else if (name == "pace") {
     const std::optional<double> v = finiteNumber(value);
     if (!v || (*v != 0 && (*v < minPace || *v > maxPace))) {
@@ -159,7 +164,8 @@ std::string applyValue(std::string_view name, std::string_view value, RunOptions
 bool takesValue(std::string_view name) {
   return name == "clock" || name == "tick" || name == "keys" || name == "cycles" ||
          name == "screenshot" || name == "trace" || name == "scale" || name == "pace" ||
-         name == "offset" || name == "events" || name == "format";
+         name == "offset" || name == "events" || name == "format" ||
+         name == "screenshot-scale";
 }
 
 // Options without a value; false when `name` is not one of them.
@@ -265,10 +271,12 @@ Options:
   --cycles N               stop after N cycles of the main loop
   --screenshot FILE        when the program stops, write the screen to FILE as a
                            640 x 350 PNG with the 16 EGA colours
+  --screenshot-scale N     1 (default): the 640 x 350 picture; 2 to 8: the 4:3
+                           picture as the window shows it, N x (640 x 480)
   --trace FILE             write one tab-separated line per cycle to FILE
   --scale N                window size: N times 640 x 480 (1 to 16; default:
                            as large as fits the desktop)
-  --fullscreen             start in full screen (Alt+Enter toggles it)
+  --fullscreen             start in full screen (F11 or Alt+Enter toggles it)
   --pace DAYS_PER_SECOND   forecast speed in a window (default 1; 0 = unpaced)
   --offset HOURS|auto      answer the start-up question with HOURS (hours to add
                            to local time to get UT, -8784 to 8784) as if typed;
@@ -297,7 +305,8 @@ Keys (either case; all others are ignored):
                            e  events of the moons for 7 days from that moment
   On the events pages      Space or Page Down next page, Page Up or b previous
                            page, Enter or Escape back to the pictures
-  In a window              Alt+Enter full screen   F12 save the picture as
+  In a window              F11 or Alt+Enter full screen
+                           F12 save the picture (1280 x 960) as
                            talvorin-YYYYMMDD-HHMMSS.png in the current folder
 
 --events and --now take only --clock, --offset and --format; without --offset

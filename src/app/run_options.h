@@ -24,6 +24,7 @@ struct RunOptions {
   std::string keys;                  // --keys, escapes decoded; one char per key
   std::optional<long long> cycles;   // --cycles: stop after this many main cycles
   std::string screenshotPath;        // --screenshot: PNG written at the end
+  int screenshotScale = 1;           // --screenshot-scale: 1 = 640 x 350, 2..8 = N x (640 x 480)
   std::string tracePath;             // --trace: one line per main cycle
   int scale = 0;                     // --scale: window size factor, 0 = fit the desktop
   bool fullscreen = false;           // --fullscreen

@@ -23,6 +23,7 @@ TEST(CommandLine, NoOptionsMeansAWindowOnTheSystemClock) {
   EXPECT_FALSE(c.options.cycles);
   EXPECT_EQ(c.options.screenshotPath, "");
   EXPECT_EQ(c.options.scale, 0);
+  EXPECT_EQ(c.options.screenshotScale, 1);
   EXPECT_EQ(c.options.forecastDaysPerSecond, 1);
 }
 
@@ -54,6 +55,7 @@ TEST(CommandLine, GoodOptionsSetTheirFields) {
   EXPECT_EQ(d.options.scale, 16);
   EXPECT_EQ(d.options.cycles, 0);
   EXPECT_EQ(d.options.tickSeconds, -60);
+  EXPECT_EQ(parse({"--screenshot-scale", "8"}).options.screenshotScale, 8);
 
   EXPECT_TRUE(parse({"--help"}).options.showHelp);
   EXPECT_TRUE(parse({"-h"}).options.showHelp);
@@ -152,6 +154,8 @@ TEST(CommandLine, BadLinesGiveOneLineErrors) {
       {"--scale", "17"},
       {"--scale", "2x"},
       {"--screenshot", ""},
+      {"--screenshot-scale", "0"},
+      {"--screenshot-scale", "9"},
       {"--trace", ""},
       {"--pace", "-1"},
       {"--pace", "0.0001"},
@@ -208,7 +212,7 @@ TEST(CommandLine, BadLinesGiveOneLineErrors) {
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = usageText();
   for (const char* option : {"--headless", "--clock", "--tick", "--keys", "--cycles",
-                             "--screenshot", "--trace", "--scale", "--fullscreen", "--pace",
+                             "--screenshot", "--trace", "--screenshot-scale", "--scale", "--fullscreen", "--pace",
                              "--offset", "--events", "--format", "--now", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }

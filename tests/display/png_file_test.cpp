@@ -3,6 +3,7 @@
 #include "display/host/png_file.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +13,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "display/scale_43.h"
 
 namespace {
 
@@ -147,3 +150,34 @@ TEST_F(PngFileTest, WriteReportsAPlaceThatCannotBeWritten) {
 }
 
 }  // namespace
+
+// --screenshot-scale: 1 is the 640 x 350 palette picture itself; 2 and up the
+// 4:3 picture exactly as the scaler draws it for the window, with square
+// pixels; other scales are refused.
+TEST_F(PngFileTest, ScreenshotScales) {
+  const Surface s = allColours();
+  EXPECT_EQ(encodeScreenshot(s, 1), encodePng(s, 0, 0, surfaceWidth, surfaceHeight));
+  EXPECT_FALSE(encodeScreenshot(s, 0));
+  EXPECT_FALSE(encodeScreenshot(s, maxScreenshotScale + 1));
+
+  const std::optional<std::string> png = encodeScreenshot(s, 2);
+  ASSERT_TRUE(png);
+  EXPECT_NE(png->find(std::string("pHYs\0\0\0\x01\0\0\0\x01\0", 13)), std::string::npos);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_memory(&image, png->data(), png->size()), 0);
+  ASSERT_EQ(image.width, 1280u);
+  ASSERT_EQ(image.height, 960u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+
+  const Scale43 scaler(1280, 960);
+  std::vector<std::uint32_t> want(1280 * 960);
+  scaler.draw(s, PixelRect{0, 0, 1280, 960}, want.data(), 1280);
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const auto got =
+        static_cast<std::uint32_t>(rgb[i * 3] << 16 | rgb[i * 3 + 1] << 8 | rgb[i * 3 + 2]);
+    ASSERT_EQ(got, want[i]) << "pixel " << i % 1280 << ", " << i / 1280;
+  }
+}

@@ -38,6 +38,7 @@ for entry in "${cases[@]}"; do
     # The program is where the keys led: F12's picture equals the headless one.
     shot=$(press_screenshot)
     "$binary" --headless --clock "$clock" --keys "$keys" --screenshot "$work/expected.png" \
+      --screenshot-scale 2 \
       >/dev/null 2>&1 || fail "$name: the headless run failed"
     differing=$(compare -metric AE "$shot" "$work/expected.png" null: 2>&1 || true)
     [[ "$differing" == "0" ]] || fail "$name: the window is not in the expected mode ($differing pixels differ)"

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The real window, under a virtual X server: keys typed through the X server
 # reach the program, F12 saves exactly the picture that a headless run with the
-# same keys draws, the window shows that picture at 4:3, the events pages open,
-# page and give back the picture, and closing the window ends the program with
-# status 0.
+# same keys draws at --screenshot-scale 2 and says so in the title for a few
+# seconds, the window shows exactly that picture, it carries its icon, F11
+# twice gives back the window as it was, the events pages open, page and give
+# back the picture, and closing the window ends the program with status 0.
 #
 # Usage: window_test.sh PATH/TO/talvorin      (exit 77: skipped, tools missing)
 set -euo pipefail
 
 binary=$(realpath "$1")
-for tool in Xvfb xdotool import compare convert identify cc; do
+for tool in Xvfb xdotool xprop xwininfo import compare identify cc; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
     exit 77
@@ -21,7 +22,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
 clock="06-15-1993 21:30:00"
 mkdir "$work/run"
 app_dir="$work/run"
-start_app --scale 1 --clock "$clock"
+start_app --scale 2 --clock "$clock"
 sleep 1  # let the program reach its first question
 
 # Real key presses through the X server (XTEST) into the focused window.
@@ -31,31 +32,49 @@ sleep 0.3
 shot=$(press_screenshot)
 
 "$binary" --headless --clock "$clock" --keys "12" --screenshot "$work/headless.png" \
-  >"$work/headless.log" 2>&1 || fail "the headless run failed"
-
+  --screenshot-scale 2 >"$work/headless.log" 2>&1 || fail "the headless run failed"
+read -r width height < <(identify -format '%w %h\n' "$shot") || fail "cannot read $shot"
+[[ "$width x $height" == "1280 x 960" ]] || fail "F12 saved ${width}x${height}, not 1280x960"
 differing=$(compare -metric AE "$shot" "$work/headless.png" "$work/diff.png" 2>&1 || true)
 [[ "$differing" == "0" ]] || fail "F12 picture differs from the headless one in $differing pixels"
 
-# The window itself: the picture at 4:3, not blank.
+# The title says what F12 did, then goes back.
+title=$(xdotool getwindowname "$window")
+[[ "$title" == "talvorin: saved $(basename "$shot")" ]] || fail "title after F12: '$title'"
+for _ in $(seq 80); do
+  title=$(xdotool getwindowname "$window")
+  [[ "$title" == talvorin ]] && break
+  sleep 0.1
+done
+[[ "$title" == talvorin ]] || fail "the title stayed '$title'"
+
+# The window at 1280 x 960 shows F12's picture pixel for pixel: one scaler
+# draws both.
 import -window "$window" "$work/window.png" 2>>"$work/import.log" || fail "cannot capture the window"
-read -r width height colours < <(identify -format '%w %h %k\n' "$work/window.png") ||
-  fail "cannot read the window capture"
-(( width * 3 >= height * 4 * 98 / 100 && width * 3 <= height * 4 * 102 / 100 )) ||
-  fail "window is ${width}x${height}, not 4:3"
-(( colours > 2 )) || fail "window shows $colours colours: blank"
-# Stretched to the window's size, the saved picture must look like the window.
-convert "$shot" -resize "${width}x${height}!" "$work/expected-window.png" ||
-  fail "cannot scale the saved picture"
-error=$(compare -metric RMSE "$work/window.png" "$work/expected-window.png" null: 2>&1 || true)
-awk -v e="$error" 'BEGIN { split(e, p, "[()]"); exit !(p[2] + 0 < 0.08) }' ||
-  fail "window content does not match the picture (RMSE $error)"
+differing=$(compare -metric AE "$work/window.png" "$shot" null: 2>&1 || true)
+[[ "$differing" == "0" ]] || fail "the window differs from F12's picture in $differing pixels"
+
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
+
+# F11 twice: without a window manager too, the window comes back at its size
+# with the picture laid out for it.
+timeout 10 xdotool windowfocus --sync "$window" key F11 || fail "cannot press F11"
+sleep 0.5
+timeout 10 xdotool key F11 || fail "cannot press F11"
+sleep 0.5
+size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+[[ "$size" == 1280x960 ]] || fail "after F11 twice the window is $size"
+import -window "$window" "$work/window-again.png" 2>>"$work/import.log" || fail "cannot capture the window"
+differing=$(compare -metric AE "$work/window-again.png" "$shot" null: 2>&1 || true)
+[[ "$differing" == "0" ]] || fail "after F11 twice the window differs in $differing pixels"
 
 # The events pages over a typed date: e shows the first page as a headless run
 # draws it, Page Down the second, and Escape brings back exactly the picture
 # from before e.
 date_keys='12\nd6\n15\n1993\n3\n0\n'
 headless_shot() {
-  "$binary" --headless --clock "$clock" --keys "$1" --screenshot "$2" >"$work/headless.log" 2>&1 ||
+  "$binary" --headless --clock "$clock" --keys "$1" --screenshot "$2" --screenshot-scale 2 \
+    >"$work/headless.log" 2>&1 ||
     fail "the headless run with keys $1 failed"
 }
 same_picture() {

@@ -2,7 +2,8 @@
 # Shared by the window tests: a scratch folder, a virtual X server on a free
 # display, a way to close a window as a window manager does, and clean-up of
 # everything at exit. Source it after checking the tools; XVFB_SCREEN sets the
-# virtual screen (default 1280x1024x24).
+# virtual screen (default 1280x1024x24), XVFB_DISPLAY a display number to use
+# instead of a free one that Xvfb picks.
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -52,8 +53,15 @@ int main(int argc, char** argv) {
 EOF
 cc -o "$work/close_window" "$work/close_window.c" -lX11 || fail "cannot build the window closer"
 
-# A display number that is free: Xvfb picks it and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A display number that is free: Xvfb picks it, or takes the one given, and
+# writes it to fd 3 once it accepts clients.
+display_asked=()
+if [[ -n "${XVFB_DISPLAY:-}" ]]; then
+  [[ "$XVFB_DISPLAY" =~ ^[0-9]+$ ]] || fail "XVFB_DISPLAY must be a display number, not '$XVFB_DISPLAY'"
+  display_asked=(":$XVFB_DISPLAY")
+fi
+Xvfb "${display_asked[@]}" -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+  3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break

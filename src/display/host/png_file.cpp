@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/scale_43.h"
+
 namespace {
 
 std::uint32_t rgbAt(const std::vector<png_byte>& rgb, std::size_t pixel) {
@@ -48,6 +50,31 @@ std::string physChunk(PixelAspect aspect) {
 
 }  // namespace
 
+namespace {
+
+// Encodes `image` from `pixels` (rows `stride` components apart) and puts the
+// pHYs chunk after the header.
+std::optional<std::string> encodeImage(png_image& image, const void* pixels, int stride,
+                                       const void* colourMap, PixelAspect aspect) {
+  // First the size, then the bytes.
+  png_alloc_size_t size = 0;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels, stride, colourMap) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  std::string png(size, '\0');
+  const int ok = png_image_write_to_memory(&image, png.data(), &size, 0, pixels, stride, colourMap);
+  png_image_free(&image);
+  if (ok == 0 || size > png.size() || size < ihdrEnd || png.compare(12, 4, "IHDR") != 0) {
+    return std::nullopt;
+  }
+  png.resize(size);
+  png.insert(ihdrEnd, physChunk(aspect));
+  return png;
+}
+
+}  // namespace
+
 std::optional<std::string> encodePng(const Surface& surface, int left, int top, int width,
                                      int height, PixelAspect aspect) {
   if (width <= 0 || height <= 0 || width > surfaceWidth || height > surfaceHeight) {
@@ -72,24 +99,39 @@ std::optional<std::string> encodePng(const Surface& surface, int left, int top, 
   indices.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = top; y < top + height; ++y)
     for (int x = left; x < left + width; ++x) indices.push_back(surface.at(x, y) & 15);
+  return encodeImage(image, indices.data(), width, colourMap.data(), aspect);
+}
 
-  // First the size, then the bytes.
-  png_alloc_size_t size = 0;
-  if (png_image_write_to_memory(&image, nullptr, &size, 0, indices.data(), width,
-                                colourMap.data()) == 0) {
-    png_image_free(&image);
-    return std::nullopt;
+std::optional<std::string> encodeScreenshot(const Surface& surface, int scale) {
+  if (scale < 1 || scale > maxScreenshotScale) return std::nullopt;
+  if (scale == 1) return encodePng(surface, 0, 0, surfaceWidth, surfaceHeight, egaPixelAspect);
+  const Scale43 scaler(640 * scale, 480 * scale);
+  const auto width = static_cast<std::size_t>(scaler.width());
+  const auto height = static_cast<std::size_t>(scaler.height());
+  // Row by row, so that only the RGB bytes are held whole.
+  std::vector<std::uint32_t> row(width);
+  std::vector<png_byte> bytes(width * height * 3);
+  png_byte* to = bytes.data();
+  for (int y = 0; y < scaler.height(); ++y) {
+    scaler.draw(surface, PixelRect{0, y, scaler.width(), 1}, row.data(), width);
+    for (std::uint32_t rgb : row) {
+      *to++ = static_cast<png_byte>(rgb >> 16);
+      *to++ = static_cast<png_byte>(rgb >> 8);
+      *to++ = static_cast<png_byte>(rgb);
+    }
   }
-  std::string png(size, '\0');
-  const int ok = png_image_write_to_memory(&image, png.data(), &size, 0, indices.data(), width,
-                                           colourMap.data());
-  png_image_free(&image);
-  if (ok == 0 || size > png.size() || size < ihdrEnd || png.compare(12, 4, "IHDR") != 0) {
-    return std::nullopt;
-  }
-  png.resize(size);
-  png.insert(ihdrEnd, physChunk(aspect));
-  return png;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  return encodeImage(image, bytes.data(), static_cast<int>(width * 3), nullptr, squarePixels);
+}
+
+WriteResult writeScreenshot(const std::string& path, const Surface& surface, int scale) {
+  const std::optional<std::string> png = encodeScreenshot(surface, scale);
+  if (!png) return WriteResult{"the picture cannot be encoded"};
+  return writeWholeFile(path, *png);
 }
 
 WriteResult writePngRegion(const std::string& path, const Surface& surface, int left, int top,

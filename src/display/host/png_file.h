@@ -1,5 +1,6 @@
 #pragma once
-// The surface as a PNG file: 640 x 350 with the 16 EGA colours, and back.
+// The surface as a PNG file: 640 x 350 with the 16 EGA colours, or the 4:3
+// picture the window shows, and back.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,15 @@ inline constexpr PixelAspect squarePixels{1, 1};
 // the rectangle is not inside 640 x 350 or encoding fails.
 std::optional<std::string> encodePng(const Surface& surface, int left, int top, int width,
                                      int height, PixelAspect aspect = egaPixelAspect);
+
+// The largest --screenshot-scale: 5120 x 3840 pixels, 59 MB of RGB.
+inline constexpr int maxScreenshotScale = 8;
+// The screen as a picture file at `scale` (1..maxScreenshotScale): 1 is the
+// 640 x 350 palette PNG with 48:35 pixels; from 2 on, the 4:3 picture as the
+// window shows it (Scale43), scale x (640 x 480) RGB with square pixels.
+// Empty for any other scale.
+std::optional<std::string> encodeScreenshot(const Surface& surface, int scale);
+WriteResult writeScreenshot(const std::string& path, const Surface& surface, int scale);
 
 // The whole surface, or a rectangle of it (the icon, for one), written as
 // writeWholeFile does.

@@ -1,7 +1,8 @@
 #pragma once
 // The window host: the surface in an SDL2 window at the shape it had on a 4:3
 // monitor, keys from the keyboard, the computer's clock. Only window_host.cpp
-// knows SDL exists.
+// and sdl_library.cpp know SDL exists, and SDL2 is loaded only when a window
+// is opened.
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,12 @@ struct WindowSettings {
   std::string keys;                // typed before any real key, one character per key
 };
 
+// Why no window could be opened.
+struct WindowError {
+  std::string reason;
+  bool sdlMissing = false;  // SDL2 itself could not be loaded (else: no display)
+};
+
 // A host in a new window; nullptr, with `error` saying why, when no window can
-// be opened (no display, for example).
-std::unique_ptr<Host> openWindowHost(const WindowSettings& settings, std::string& error);
+// be opened (SDL2 not installed, no display).
+std::unique_ptr<Host> openWindowHost(const WindowSettings& settings, WindowError& error);

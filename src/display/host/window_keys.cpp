@@ -23,8 +23,6 @@ std::optional<char> scanCodeOf(SDL_Keycode key) {
       return '\x43';
     case SDLK_F10:
       return '\x44';
-    case SDLK_F11:
-      return '\x85';
     case SDLK_HOME:
       return '\x47';
     case SDLK_UP:
