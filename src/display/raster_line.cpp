@@ -108,15 +108,20 @@ void stepLine(Surface& s, Int x1, Int y1, Int x2, Int y2, int phase, int colour,
   Int q = start / twice;
   Int r = start % twice;
   const auto value = static_cast<std::uint8_t>(colour & 15);
-  bool changed = false;
+  // The corners of the pixels changed, noted once for the whole line.
+  int left = surfaceWidth, top = surfaceHeight, right = -1, bottom = -1;
   for (Int k = kLo; k <= kHi; ++k) {
     const Int minor = minor0 + sMinor * q;
     if (((style >> (15 - (k + phase) % 16)) & 1) && minor >= 0 && minor < minorSize) {
       const Int major = major0 + sMajor * k;
-      const Int x = xMajor ? major : minor;
-      const Int y = xMajor ? minor : major;
-      changed |=
-          std::exchange(s.pixels[static_cast<std::size_t>(y * surfaceWidth + x)], value) != value;
+      const int x = static_cast<int>(xMajor ? major : minor);
+      const int y = static_cast<int>(xMajor ? minor : major);
+      if (std::exchange(s.pixels[static_cast<std::size_t>(y * surfaceWidth + x)], value) != value) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
     }
     r += 2 * aMinor;
     if (r >= twice) {
@@ -124,7 +129,7 @@ void stepLine(Surface& s, Int x1, Int y1, Int x2, Int y2, int phase, int colour,
       ++q;
     }
   }
-  if (changed) ++s.version;
+  if (right >= 0) s.noteChange(left, top, right, bottom);
 }
 
 // A box's extent on one axis, pinned to one pixel past each edge of the

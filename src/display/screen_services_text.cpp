@@ -127,5 +127,9 @@ void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
       changed = true;
     }
   }
-  if (changed) ++surface_.version;
+  if (changed) {
+    const int left = cellWidth * (col - 1);
+    const int top = cellHeight * (row - 1);
+    surface_.noteChange(left, top, left + cellWidth - 1, top + cellHeight - 1);
+  }
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "display/change_journal.h"
+
 inline constexpr int surfaceWidth = 640;
 inline constexpr int surfaceHeight = 350;
 
@@ -13,9 +15,17 @@ struct Surface {
   // so a host presents only when the picture really changed (a line redrawn
   // over itself changes nothing).
   std::uint64_t version = 0;
+  // Where pixels changed, for shapes that are drawn again the same way.
+  ChangeJournal changes;
 
   static constexpr bool inside(int x, int y) {
     return x >= 0 && x < surfaceWidth && y >= 0 && y < surfaceHeight;
+  }
+  // Every write to the pixels ends with this, once, for the area it changed
+  // (nothing when it changed nothing): it bumps the version and notes the area.
+  void noteChange(int x0, int y0, int x1, int y1) {
+    ++version;
+    changes.note(x0, y0, x1, y1);
   }
   // Points outside the surface are clipped: reads give 0, writes do nothing.
   std::uint8_t at(int x, int y) const { return inside(x, y) ? pixels[y * surfaceWidth + x] : 0; }
@@ -25,30 +35,49 @@ struct Surface {
     const auto c = static_cast<std::uint8_t>(colour & 15);
     if (p != c) {
       p = c;
-      ++version;
+      noteChange(x, y, x, y);
     }
   }
   // Row spans, for the primitives that draw whole runs of a row at once. The
   // span must lie on the surface (the caller clips); the version is bumped
-  // once when any pixel of it changed. Both passes run over contiguous bytes,
-  // which the compiler vectorises.
+  // once when any pixel of it changed. Both are checked and written eight
+  // pixels at a time, the last eight overlapping the others.
   void setSpan(int y, int x0, int x1, int colour) {
-    std::uint8_t* row = pixels.data() + y * surfaceWidth;
-    const auto c = static_cast<std::uint8_t>(colour & 15);
-    std::uint8_t differ = 0;
-    for (int x = x0; x <= x1; ++x) differ |= row[x] ^ c;
-    if (differ == 0) return;
-    std::memset(row + x0, c, static_cast<std::size_t>(x1 - x0 + 1));
-    ++version;
+    std::uint8_t* to = pixels.data() + y * surfaceWidth + x0;
+    const int n = x1 - x0 + 1;
+    const std::uint64_t want = everyByte * static_cast<std::uint8_t>(colour & 15);
+    if (n < 8) {
+      const auto c = static_cast<std::uint8_t>(want);
+      std::uint8_t differ = 0;
+      for (int i = 0; i < n; ++i) differ |= to[i] ^ c;
+      if (differ == 0) return;
+      for (int i = 0; i < n; ++i) to[i] = c;
+    } else {
+      std::uint64_t differ = word(to + n - 8) ^ want;
+      for (int i = 0; i + 8 <= n; i += 8) differ |= word(to + i) ^ want;
+      if (differ == 0) return;
+      for (int i = 0; i + 8 <= n; i += 8) putWord(to + i, want);
+      putWord(to + n - 8, want);
+    }
+    noteChange(x0, y, x1, y);
   }
   // Copies `n` pixels (each taken mod 16) from `from` to row y from x0 on.
   void copySpan(int y, int x0, const std::uint8_t* from, int n) {
     std::uint8_t* to = pixels.data() + y * surfaceWidth + x0;
-    std::uint8_t differ = 0;
-    for (int i = 0; i < n; ++i) differ |= (from[i] & 15) ^ to[i];
-    if (differ == 0) return;
-    for (int i = 0; i < n; ++i) to[i] = from[i] & 15;
-    ++version;
+    if (n < 8) {
+      std::uint8_t differ = 0;
+      for (int i = 0; i < n; ++i) differ |= (from[i] & 15) ^ to[i];
+      if (differ == 0) return;
+      for (int i = 0; i < n; ++i) to[i] = from[i] & 15;
+    } else {
+      constexpr std::uint64_t low = everyByte * 15;
+      std::uint64_t differ = (word(from + n - 8) & low) ^ word(to + n - 8);
+      for (int i = 0; i + 8 <= n; i += 8) differ |= (word(from + i) & low) ^ word(to + i);
+      if (differ == 0) return;
+      for (int i = 0; i + 8 <= n; i += 8) putWord(to + i, word(from + i) & low);
+      putWord(to + n - 8, word(from + n - 8) & low);
+    }
+    noteChange(x0, y, x0 + n - 1, y);
   }
   // Sets pixel x of rows y0..y1 (all on the surface): a box's side.
   void setColumn(int x, int y0, int y1, int colour) {
@@ -59,12 +88,22 @@ struct Surface {
       changed |= p != c;
       p = c;
     }
-    if (changed) ++version;
+    if (changed) noteChange(x, y0, x, y1);
   }
   void fill(int colour) {
     pixels.fill(static_cast<std::uint8_t>(colour & 15));
     ++version;
+    changes.forgetShapes();
   }
+
+ private:
+  static constexpr std::uint64_t everyByte = 0x0101010101010101ull;
+  static std::uint64_t word(const std::uint8_t* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
+  static void putWord(std::uint8_t* p, std::uint64_t w) { std::memcpy(p, &w, sizeof w); }
 };
 
 // The 16 standard EGA colours as 0xRRGGBB, indexed by palette entry.
