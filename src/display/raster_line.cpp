@@ -152,12 +152,7 @@ void fillArea(Surface& s, Span xs, Span ys, int colour) {
   const int x1 = std::min(xs.hi, surfaceWidth - 1);
   const int y0 = std::max(ys.lo, 0);
   const int y1 = std::min(ys.hi, surfaceHeight - 1);
-  if (x0 > x1 || y0 > y1) return;
-  if (x0 == x1) {
-    s.setColumn(x0, y0, y1, colour);
-    return;
-  }
-  for (int y = y0; y <= y1; ++y) s.setSpan(y, x0, x1, colour);
+  if (x0 <= x1 && y0 <= y1) s.setBox(x0, y0, x1, y1, colour);
 }
 
 }  // namespace

@@ -38,28 +38,31 @@ struct Surface {
       noteChange(x, y, x, y);
     }
   }
-  // Row spans, for the primitives that draw whole runs of a row at once. The
-  // span must lie on the surface (the caller clips); the version is bumped
-  // once when any pixel of it changed. Both are checked and written eight
-  // pixels at a time, the last eight overlapping the others.
-  void setSpan(int y, int x0, int x1, int colour) {
-    std::uint8_t* to = pixels.data() + y * surfaceWidth + x0;
-    const int n = x1 - x0 + 1;
+  // Runs and boxes, for the primitives that draw whole runs of a row at
+  // once. They must lie on the surface (the caller clips); the version is
+  // bumped and the change noted once when any pixel changed.
+  void setSpan(int y, int x0, int x1, int colour) { setBox(x0, y, x1, y, colour); }
+  void setColumn(int x, int y0, int y1, int colour) { setBox(x, y0, x, y1, colour); }
+  void setBox(int x0, int y0, int x1, int y1, int colour) {
     const std::uint64_t want = everyByte * static_cast<std::uint8_t>(colour & 15);
-    if (n < 8) {
+    if (x0 == x1) {  // a box's side
       const auto c = static_cast<std::uint8_t>(want);
-      std::uint8_t differ = 0;
-      for (int i = 0; i < n; ++i) differ |= to[i] ^ c;
-      if (differ == 0) return;
-      for (int i = 0; i < n; ++i) to[i] = c;
-    } else {
-      std::uint64_t differ = word(to + n - 8) ^ want;
-      for (int i = 0; i + 8 <= n; i += 8) differ |= word(to + i) ^ want;
-      if (differ == 0) return;
-      for (int i = 0; i + 8 <= n; i += 8) putWord(to + i, want);
-      putWord(to + n - 8, want);
+      bool changed = false;
+      for (int y = y0; y <= y1; ++y) {
+        std::uint8_t& p = pixels[y * surfaceWidth + x0];
+        changed |= p != c;
+        p = c;
+      }
+      if (changed) noteChange(x0, y0, x0, y1);
+      return;
     }
-    noteChange(x0, y, x1, y);
+    int top = -1, bottom = -1;
+    for (int y = y0; y <= y1; ++y) {
+      if (!writeRun(pixels.data() + y * surfaceWidth + x0, x1 - x0 + 1, want)) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    if (top >= 0) noteChange(x0, top, x1, bottom);
   }
   // Copies `n` pixels (each taken mod 16) from `from` to row y from x0 on.
   void copySpan(int y, int x0, const std::uint8_t* from, int n) {
@@ -79,17 +82,6 @@ struct Surface {
     }
     noteChange(x0, y, x0 + n - 1, y);
   }
-  // Sets pixel x of rows y0..y1 (all on the surface): a box's side.
-  void setColumn(int x, int y0, int y1, int colour) {
-    const auto c = static_cast<std::uint8_t>(colour & 15);
-    bool changed = false;
-    for (int y = y0; y <= y1; ++y) {
-      std::uint8_t& p = pixels[y * surfaceWidth + x];
-      changed |= p != c;
-      p = c;
-    }
-    if (changed) noteChange(x, y0, x, y1);
-  }
   void fill(int colour) {
     pixels.fill(static_cast<std::uint8_t>(colour & 15));
     ++version;
@@ -104,6 +96,25 @@ struct Surface {
     return w;
   }
   static void putWord(std::uint8_t* p, std::uint64_t w) { std::memcpy(p, &w, sizeof w); }
+  // Sets n pixels from `to` to the byte that `want` repeats: checked and
+  // written eight at a time, the last eight overlapping the others. Whether
+  // any changed.
+  static bool writeRun(std::uint8_t* to, int n, std::uint64_t want) {
+    if (n < 8) {
+      const auto c = static_cast<std::uint8_t>(want);
+      std::uint8_t differ = 0;
+      for (int i = 0; i < n; ++i) differ |= to[i] ^ c;
+      if (differ == 0) return false;
+      for (int i = 0; i < n; ++i) to[i] = c;
+      return true;
+    }
+    std::uint64_t differ = word(to + n - 8) ^ want;
+    for (int i = 0; i + 8 <= n; i += 8) differ |= word(to + i) ^ want;
+    if (differ == 0) return false;
+    for (int i = 0; i + 8 <= n; i += 8) putWord(to + i, want);
+    putWord(to + n - 8, want);
+    return true;
+  }
 };
 
 // The 16 standard EGA colours as 0xRRGGBB, indexed by palette entry.
