@@ -3,9 +3,11 @@
 // shapes were last drawn whole on it. A shape drawn again the same way need
 // then be drawn only inside the rectangles noted since: everywhere else its
 // pixels still hold what it drew. The program redraws the same four orbits in
-// every cycle while only a few small boxes move over them.
+// every cycle while only a few small boxes move over them, and the same text
+// cells, of which a few change. Every write to the pixels must be noted.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -16,13 +18,33 @@ struct PixelRect {
 
 class ChangeJournal {
  public:
-  // Rectangles kept; a shape whose rectangles have been pushed out is drawn whole.
+  // Rectangles kept; a reader whose rectangles have been pushed out must take
+  // it that anything changed.
   static constexpr std::uint64_t length = 128;
   static constexpr std::size_t shapeSlots = 16;
 
+  // Where a reader stands: the rectangles noted after it are new to the
+  // reader. A place belongs to one journal and one clearing of the surface.
+  struct Place {
+    std::uint64_t journal = 0;
+    std::uint64_t position = 0;
+    bool operator==(const Place&) const = default;
+  };
+
+  ChangeJournal() : id_(newId()) {}
+  // A copy is another journal: places taken in the original mean nothing to it.
+  ChangeJournal(const ChangeJournal& other) : ChangeJournal() { copyFrom(other); }
+  ChangeJournal& operator=(const ChangeJournal& other) {
+    if (this != &other) {
+      copyFrom(other);
+      id_ = newId();
+    }
+    return *this;
+  }
+
   // A change to the pixels of this rectangle (on the surface, x0 <= x1,
-  // y0 <= y1). One that touches the last rectangle noted since the last
-  // shape was drawn widens it instead: a box's rows make one rectangle.
+  // y0 <= y1). One that touches the last rectangle, while no one has settled
+  // on it, widens it instead: a box's rows make one rectangle.
   void note(int x0, int y0, int x1, int y1) {
     const PixelRect r{static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
                       static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)};
@@ -39,26 +61,44 @@ class ChangeJournal {
     ++end_;
   }
 
-  // Every pixel may have changed: no shape drawn before is known any more.
-  void forgetShapes() {
+  // Every pixel may have changed (the surface was cleared): every place
+  // taken before, and every shape drawn, means nothing any more.
+  void restart() {
+    id_ = newId();
     shapes_ = {};
     sealed_ = end_;
   }
 
+  // The reader's place now, without settling: the last rectangle stays new,
+  // as it may still grow.
+  Place place() const { return {id_, end_ > sealed_ ? end_ - 1 : end_}; }
+  // The place after every rectangle noted so far, which then stops growing.
+  Place settle() {
+    sealed_ = end_;
+    return {id_, end_};
+  }
+
+  // Calls visit(PixelRect) for every rectangle new since `from`. False, and
+  // nothing visited, when `from` is another journal's or some of its
+  // rectangles are no longer kept: then any pixel may have changed.
+  template <class Visit>
+  bool forEachSince(Place from, Visit visit) const {
+    if (from.journal != id_ || end_ - from.position > length) return false;
+    for (std::uint64_t i = from.position; i < end_; ++i) visit(rects_[i % length]);
+    return true;
+  }
+
   // Shapes are named by a key the drawing code chooses (never 0); it should
-  // include the colour. The position is the journal's at the drawing, if the
-  // shape is still known and every rectangle since is still kept.
-  std::optional<std::uint64_t> drawnAt(std::uint64_t key) const {
+  // include the colour. The place is the journal's just after the shape was
+  // last drawn whole, if it is still known.
+  std::optional<Place> drawnAt(std::uint64_t key) const {
     for (const Shape& s : shapes_) {
-      if (s.key == key && key != 0) {
-        if (end_ - s.position > length) return std::nullopt;
-        return s.position;
-      }
+      if (s.key == key) return Place{id_, s.position};
     }
     return std::nullopt;
   }
-  // Call after the shape's pixels all hold what it draws (and after noting
-  // what that drawing changed). Replaces the key's own slot or the oldest.
+  // Call when the shape's pixels all hold what it draws (after noting what
+  // that drawing changed). Replaces the key's own slot or the oldest.
   void drawn(std::uint64_t key) {
     Shape* slot = &shapes_[0];
     for (Shape& s : shapes_) {
@@ -68,24 +108,28 @@ class ChangeJournal {
       }
       if (s.position < slot->position) slot = &s;
     }
-    *slot = {key, end_};
-    sealed_ = end_;
-  }
-
-  // Calls visit(PixelRect) for every rectangle noted at or after `position`
-  // (one drawnAt gave).
-  template <class Visit>
-  void forEachSince(std::uint64_t position, Visit visit) const {
-    for (std::uint64_t i = position; i < end_; ++i) visit(rects_[i % length]);
+    *slot = {key, settle().position};
   }
 
  private:
   struct Shape {
-    std::uint64_t key = 0;
+    std::uint64_t key = 0;  // 0: the slot is empty
     std::uint64_t position = 0;
   };
+  static std::uint64_t newId() {
+    static std::atomic<std::uint64_t> made = 0;
+    return ++made;
+  }
+  void copyFrom(const ChangeJournal& other) {
+    rects_ = other.rects_;
+    shapes_ = other.shapes_;
+    end_ = other.end_;
+    sealed_ = other.sealed_;
+  }
+
+  std::uint64_t id_;
   std::array<PixelRect, length> rects_{};
   std::array<Shape, shapeSlots> shapes_{};
   std::uint64_t end_ = 0;     // rectangles ever noted
-  std::uint64_t sealed_ = 0;  // rectangles before this one are final
+  std::uint64_t sealed_ = 0;  // the rectangles before this one no longer grow
 };

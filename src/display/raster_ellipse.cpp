@@ -251,20 +251,20 @@ void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int c
   const EllipseWords& e = shape.pixels;
   const std::uint64_t journalKey = shape.shape << 4 | static_cast<std::uint64_t>(colour & 15);
   WordWriter writer(s, colour);
-  if (const auto since = s.changes.drawnAt(journalKey)) {
-    s.changes.forEachSince(*since, [&](const PixelRect& r) {
-      if (r.x1 < e.left || r.x0 > e.right) return;
-      const int bottom = std::min<int>(r.y1, e.bottom);
-      for (int y = std::max<int>(r.y0, e.top); y <= bottom; ++y) {
-        // A row's words run from left to right.
-        for (std::uint32_t i = e.rowStart[y]; i < e.rowStart[y + 1]; ++i) {
-          const MaskedWord& w = e.words[i];
-          if (w.x > r.x1) break;
-          if (w.x + 7 >= r.x0) writer.write(w);
-        }
+  const auto since = s.changes.drawnAt(journalKey);
+  const bool repaired = since && s.changes.forEachSince(*since, [&](const PixelRect& r) {
+    if (r.x1 < e.left || r.x0 > e.right) return;
+    const int bottom = std::min<int>(r.y1, e.bottom);
+    for (int y = std::max<int>(r.y0, e.top); y <= bottom; ++y) {
+      // A row's words run from left to right.
+      for (std::uint32_t i = e.rowStart[y]; i < e.rowStart[y + 1]; ++i) {
+        const MaskedWord& w = e.words[i];
+        if (w.x > r.x1) break;
+        if (w.x + 7 >= r.x0) writer.write(w);
       }
-    });
-  } else {
+    }
+  });
+  if (!repaired) {
     for (const MaskedWord& w : e.words) writer.write(w);
   }
   writer.noteChange();

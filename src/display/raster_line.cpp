@@ -140,7 +140,7 @@ struct Span {
 std::optional<Span> boxSpan(double a, double b, int size) {
   if (!std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
   auto pin = [size](double v) {
-    return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, static_cast<double>(size))));
+    return static_cast<int>(nearestWhole(std::clamp(v, -1.0, static_cast<double>(size))));
   };
   const int p = pin(a);
   const int q = pin(b);
@@ -159,7 +159,7 @@ void fillArea(Surface& s, Span xs, Span ys, int colour) {
 
 std::optional<std::int64_t> nearestPixel(double v, double limit) {
   if (!std::isfinite(v) || std::fabs(v) > limit) return std::nullopt;
-  return static_cast<std::int64_t>(std::nearbyint(v));
+  return static_cast<std::int64_t>(std::fabs(v) < 0x1p51 ? nearestWhole(v) : std::nearbyint(v));
 }
 
 void rasterLine(Surface& s, double x1, double y1, double x2, double y2, int colour,

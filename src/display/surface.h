@@ -1,8 +1,10 @@
 #pragma once
 // The emulated 640 x 350 graphics surface: one palette index (0..15) per pixel.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "display/change_journal.h"
 
@@ -85,11 +87,21 @@ struct Surface {
   void fill(int colour) {
     pixels.fill(static_cast<std::uint8_t>(colour & 15));
     ++version;
-    changes.forgetShapes();
+    changes.restart();
   }
 
  private:
   static constexpr std::uint64_t everyByte = 0x0101010101010101ull;
+  // firstBytes[n]: 0xFF in the first n bytes of a word in memory, 0 in the others.
+  static constexpr std::array<std::uint64_t, 8> firstBytes = [] {
+    std::array<std::uint64_t, 8> masks{};
+    for (int n = 0; n < 8; ++n) {
+      std::array<std::uint8_t, 8> bytes{};
+      for (int i = 0; i < n; ++i) bytes[i] = 0xFF;
+      masks[n] = std::bit_cast<std::uint64_t>(bytes);
+    }
+    return masks;
+  }();
   static std::uint64_t word(const std::uint8_t* p) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);
@@ -99,13 +111,19 @@ struct Surface {
   // Sets n pixels from `to` to the byte that `want` repeats: checked and
   // written eight at a time, the last eight overlapping the others. Whether
   // any changed.
-  static bool writeRun(std::uint8_t* to, int n, std::uint64_t want) {
+  bool writeRun(std::uint8_t* to, int n, std::uint64_t want) {
     if (n < 8) {
-      const auto c = static_cast<std::uint8_t>(want);
-      std::uint8_t differ = 0;
-      for (int i = 0; i < n; ++i) differ |= to[i] ^ c;
-      if (differ == 0) return false;
-      for (int i = 0; i < n; ++i) to[i] = c;
+      if (to + 8 > pixels.data() + pixels.size()) {  // the last pixels of the surface
+        const auto c = static_cast<std::uint8_t>(want);
+        bool changed = false;
+        for (int i = 0; i < n; ++i) changed |= std::exchange(to[i], c) != c;
+        return changed;
+      }
+      // The run's bytes of one word, the rest kept.
+      const std::uint64_t mask = firstBytes[n];
+      const std::uint64_t have = word(to);
+      if (((have ^ want) & mask) == 0) return false;
+      putWord(to, (have & ~mask) | (want & mask));
       return true;
     }
     std::uint64_t differ = word(to + n - 8) ^ want;
