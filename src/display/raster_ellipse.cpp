@@ -187,19 +187,32 @@ const CachedEllipse& cachedEllipse(Int x0, Int y0, double rx, double ry,
                        arc ? std::bit_cast<std::uint64_t>(arc->start) : 0,
                        arc ? std::bit_cast<std::uint64_t>(arc->end) : 0};
   ++uses;
-  CachedEllipse* oldest = &cache[0];
-  for (CachedEllipse& slot : cache) {
+  // The program draws the same ellipses in the same order: the slot after the
+  // one found last is tried first.
+  thread_local std::size_t next = 0;
+  if (cache[next].lastUse != 0 && cache[next].key == key) {
+    CachedEllipse& found = cache[next];
+    found.lastUse = uses;
+    next = (next + 1) % cacheSlots;
+    return found;
+  }
+  std::size_t oldest = 0;
+  for (std::size_t i = 0; i < cacheSlots; ++i) {
+    CachedEllipse& slot = cache[i];
     if (slot.lastUse != 0 && slot.key == key) {
       slot.lastUse = uses;
+      next = (i + 1) % cacheSlots;
       return slot;
     }
-    if (slot.lastUse < oldest->lastUse) oldest = &slot;
+    if (slot.lastUse < cache[oldest].lastUse) oldest = i;
   }
-  oldest->key = key;
-  oldest->lastUse = uses;
-  oldest->shape = ++shapesMade;
-  oldest->pixels = ellipseWords(x0, y0, rx, ry, arc);
-  return *oldest;
+  CachedEllipse& slot = cache[oldest];
+  slot.key = key;
+  slot.lastUse = uses;
+  slot.shape = ++shapesMade;
+  slot.pixels = ellipseWords(x0, y0, rx, ry, arc);
+  next = (oldest + 1) % cacheSlots;
+  return slot;
 }
 
 // Writes the colour into words, noting the corners of what changed.

@@ -112,7 +112,6 @@ void ScreenServices::writeChar(unsigned char ch) {
 void ScreenServices::forgetChangedCells(int row) {
   const ChangeJournal::Place now = surface_.changes.place();
   ChangeJournal::Place& checked = rowChecked_[row - 1];
-  if (checked == now) return;
   std::uint16_t* cells = cellShown_.data() + (row - 1) * textColumns;
   const int top = cellHeight * (row - 1);
   const int bottom = top + cellHeight - 1;
@@ -131,7 +130,7 @@ void ScreenServices::forgetChangedCells(int row) {
 // surface; nothing else is drawn.
 void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
   if (row < 1 || row > textRows || col < 1 || col > textColumns) return;
-  forgetChangedCells(row);
+  if (!(rowChecked_[row - 1] == surface_.changes.place())) forgetChangedCells(row);
   std::uint16_t& shown = cellShown_[(row - 1) * textColumns + (col - 1)];
   const auto drawn = static_cast<std::uint16_t>(0x1000 | (foreground_ & 15) << 8 | ch);
   if (shown == drawn) return;
