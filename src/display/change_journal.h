@@ -50,8 +50,8 @@ class ChangeJournal {
                       static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)};
     if (end_ > sealed_) {
       PixelRect& last = rects_[(end_ - 1) % length];
-      if (r.x0 <= last.x1 + 1 && r.x1 + 1 >= last.x0 && r.y0 <= last.y1 + 1 &&
-          r.y1 + 1 >= last.y0) {
+      if ((r.x0 <= last.x1 + 1) & (r.x1 + 1 >= last.x0) & (r.y0 <= last.y1 + 1) &
+          (r.y1 + 1 >= last.y0)) {
         last = {std::min(last.x0, r.x0), std::min(last.y0, r.y0), std::max(last.x1, r.x1),
                 std::max(last.y1, r.y1)};
         return;

@@ -76,9 +76,10 @@ void rasterBoxOutline(Surface& s, double x1, double y1, double x2, double y2, in
   std::size_t count = 0;
   const auto since = s.changes.drawnAt(key);
   const bool known = since && s.changes.forEachSince(*since, [&](const PixelRect& r) {
-    const bool crosses = r.x0 <= xs->hi && r.x1 >= xs->lo && r.y0 <= ys->hi && r.y1 >= ys->lo;
-    const bool inside = r.x0 > xs->lo && r.x1 < xs->hi && r.y0 > ys->lo && r.y1 < ys->hi;
-    if (!crosses || inside) return;
+    // Tests without branches: most areas miss the outline.
+    const bool crosses = (r.x0 <= xs->hi) & (r.x1 >= xs->lo) & (r.y0 <= ys->hi) & (r.y1 >= ys->lo);
+    const bool inside = (r.x0 > xs->lo) & (r.x1 < xs->hi) & (r.y0 > ys->lo) & (r.y1 < ys->hi);
+    if (!crosses | inside) return;
     if (count < repairs.size()) {
       repairs[count] = r;
     } else {

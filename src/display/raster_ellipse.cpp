@@ -116,8 +116,31 @@ struct EllipseWords {
   std::vector<MaskedWord> words;  // in the order of the surface's pixels
   // The words of row y are words[rowStart[y]] up to words[rowStart[y + 1]].
   std::array<std::uint32_t, surfaceHeight + 1> rowStart{};
+  // Bit c % 64 of tiles[t][c / 64]: the outline has a pixel in rows 8t to
+  // 8t + 7 and columns 8c to 8c + 7. Most areas that changed lie off the
+  // curve; this tells them apart in a few steps without a branch per row.
+  std::array<std::array<std::uint64_t, 2>, (surfaceHeight + 7) / 8> tiles{};
   // The rows that hold words, and the columns of their pixels' words.
   int top = surfaceHeight, bottom = -1, left = surfaceWidth, right = -1;
+
+  // Whether the outline may have a pixel in the area (on the surface).
+  bool mayTouch(const PixelRect& r) const {
+    if (!((r.x1 >= left) & (r.x0 <= right) & (r.y1 >= top) & (r.y0 <= bottom))) return false;
+    const int first = r.x0 / 8;
+    const int last = r.x1 / 8;
+    const std::uint64_t low = columnBits(first, last, 0);
+    const std::uint64_t high = columnBits(first, last, 64);
+    std::uint64_t any = 0;
+    for (int t = r.y0 / 8; t <= r.y1 / 8; ++t) any |= (tiles[t][0] & low) | (tiles[t][1] & high);
+    return any != 0;
+  }
+  // The bits of tile columns first..last that lie in the word from `base` on.
+  static std::uint64_t columnBits(int first, int last, int base) {
+    const int a = std::max(first - base, 0);
+    const int b = std::min(last - base, 63);
+    if (a > b) return 0;
+    return (~std::uint64_t{0} >> (63 - b)) & (~std::uint64_t{0} << a);
+  }
 };
 
 struct CachedEllipse {
@@ -160,6 +183,8 @@ EllipseWords ellipseWords(Int x0, Int y0, double rx, double ry, std::optional<Ar
       result.bottom = std::max(result.bottom, static_cast<int>(offset / surfaceWidth));
       result.left = std::min(result.left, x);
       result.right = std::max(result.right, x + 7);
+      const int column = x / 8;
+      result.tiles[offset / surfaceWidth / 8][column / 64] |= std::uint64_t{1} << (column % 64);
       bytes = {};
     }
   }
@@ -266,9 +291,8 @@ void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int c
   WordWriter writer(s, colour);
   const auto since = s.changes.drawnAt(journalKey);
   const bool repaired = since && s.changes.forEachSince(*since, [&](const PixelRect& r) {
-    if (r.x1 < e.left || r.x0 > e.right) return;
-    const int bottom = std::min<int>(r.y1, e.bottom);
-    for (int y = std::max<int>(r.y0, e.top); y <= bottom; ++y) {
+    if (!e.mayTouch(r)) return;
+    for (int y = r.y0; y <= r.y1; ++y) {
       // A row's words run from left to right.
       for (std::uint32_t i = e.rowStart[y]; i < e.rowStart[y + 1]; ++i) {
         const MaskedWord& w = e.words[i];

@@ -97,6 +97,7 @@ class ScreenServices {
 
  private:
   void putGlyph(int row, int col, unsigned char ch);
+  void drawGlyph(int row, int col, unsigned char ch);
   void forgetChangedCells(int row);
   void writeChar(unsigned char ch);
   void plot(int x, int y, int colour);

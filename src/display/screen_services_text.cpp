@@ -116,24 +116,26 @@ void ScreenServices::forgetChangedCells(int row) {
   const int top = cellHeight * (row - 1);
   const int bottom = top + cellHeight - 1;
   const bool known = surface_.changes.forEachSince(checked, [&](const PixelRect& r) {
-    if (r.y1 < top || r.y0 > bottom) return;
+    if (!((r.y1 >= top) & (r.y0 <= bottom))) return;
     std::fill(cells + r.x0 / cellWidth, cells + r.x1 / cellWidth + 1, std::uint16_t{0});
   });
   if (!known) std::fill(cells, cells + textColumns, std::uint16_t{0});
   checked = now;
 }
 
-// Row by row, eight pixels at once: the glyph's pixels in the foreground, the
-// rest of the cell black. A cell known to show this already is not touched,
-// and a row that already shows it is not written, so text drawn again over
-// itself changes nothing. Every cell of the 80 x 25 grid lies wholly on the
-// surface; nothing else is drawn.
+// A cell known to show this glyph in this colour already is not touched;
+// text drawn again over itself changes nothing.
 void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
   if (row < 1 || row > textRows || col < 1 || col > textColumns) return;
   if (!(rowChecked_[row - 1] == surface_.changes.place())) forgetChangedCells(row);
-  std::uint16_t& shown = cellShown_[(row - 1) * textColumns + (col - 1)];
-  const auto drawn = static_cast<std::uint16_t>(0x1000 | (foreground_ & 15) << 8 | ch);
-  if (shown == drawn) return;
+  const auto shown = static_cast<std::uint16_t>(0x1000 | (foreground_ & 15) << 8 | ch);
+  if (cellShown_[(row - 1) * textColumns + (col - 1)] != shown) drawGlyph(row, col, ch);
+}
+
+// Row by row, eight pixels at once: the glyph's pixels in the foreground, the
+// rest of the cell black. A row that already shows this is not written. Every
+// cell of the 80 x 25 grid lies wholly on the surface; nothing else is drawn.
+void ScreenServices::drawGlyph(int row, int col, unsigned char ch) {
   const Glyph& glyph = glyphFor(ch);
   const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint8_t>(foreground_ & 15);
   std::uint8_t* at =
@@ -155,5 +157,6 @@ void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
     // Nothing else changed since the row was checked: only this cell, now known.
     rowChecked_[row - 1] = surface_.changes.settle();
   }
-  shown = drawn;
+  cellShown_[(row - 1) * textColumns + (col - 1)] =
+      static_cast<std::uint16_t>(0x1000 | (foreground_ & 15) << 8 | ch);
 }
