@@ -14,6 +14,7 @@
 // Surface pixels x0..x1, y0..y1, corners inclusive.
 struct PixelRect {
   std::int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool operator==(const PixelRect&) const = default;
 };
 
 class ChangeJournal {
