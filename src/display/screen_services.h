@@ -99,6 +99,7 @@ class ScreenServices {
   void putGlyph(int row, int col, unsigned char ch);
   void drawGlyph(int row, int col, unsigned char ch);
   void forgetChangedCells(int row);
+  void clearCells();
   void writeChar(unsigned char ch);
   void plot(int x, int y, int colour);
 

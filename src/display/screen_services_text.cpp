@@ -44,11 +44,25 @@ std::string numberText(float value) {
   return text;
 }
 
+// What a cell shows, as the cells' record keeps it: a blank, or any glyph in
+// black, shows the same black whatever the colour.
+std::uint16_t cellContent(unsigned char ch, int colour) {
+  if (ch == ' ' || (colour & 15) == 0) return 0x1000;
+  return static_cast<std::uint16_t>(0x1000 | (colour & 15) << 8 | ch);
+}
+
 }  // namespace
+
+// A cleared surface shows black in every cell, which the cells' record then knows.
+void ScreenServices::clearCells() {
+  surface_.fill(0);
+  cellShown_.fill(cellContent(' ', 0));
+  rowChecked_.fill(surface_.changes.place());
+}
 
 void ScreenServices::setGraphicsMode() {
   if (stopped()) return;
-  surface_.fill(0);
+  clearCells();
   foreground_ = 15;
   row_ = 1;
   column_ = 1;
@@ -57,7 +71,7 @@ void ScreenServices::setGraphicsMode() {
 
 void ScreenServices::setTextMode() {
   if (stopped()) return;
-  surface_.fill(0);
+  clearCells();
   foreground_ = 7;
   row_ = 1;
   column_ = 1;
@@ -66,7 +80,7 @@ void ScreenServices::setTextMode() {
 
 void ScreenServices::clearScreen() {
   if (stopped()) return;
-  surface_.fill(0);
+  clearCells();
   row_ = 1;
   column_ = 1;
 }
@@ -128,8 +142,9 @@ void ScreenServices::forgetChangedCells(int row) {
 void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
   if (row < 1 || row > textRows || col < 1 || col > textColumns) return;
   if (!(rowChecked_[row - 1] == surface_.changes.place())) forgetChangedCells(row);
-  const auto shown = static_cast<std::uint16_t>(0x1000 | (foreground_ & 15) << 8 | ch);
-  if (cellShown_[(row - 1) * textColumns + (col - 1)] != shown) drawGlyph(row, col, ch);
+  if (cellShown_[(row - 1) * textColumns + (col - 1)] != cellContent(ch, foreground_)) {
+    drawGlyph(row, col, ch);
+  }
 }
 
 // Row by row, eight pixels at once: the glyph's pixels in the foreground, the
@@ -157,6 +172,5 @@ void ScreenServices::drawGlyph(int row, int col, unsigned char ch) {
     // Nothing else changed since the row was checked: only this cell, now known.
     rowChecked_[row - 1] = surface_.changes.settle();
   }
-  cellShown_[(row - 1) * textColumns + (col - 1)] =
-      static_cast<std::uint16_t>(0x1000 | (foreground_ & 15) << 8 | ch);
+  cellShown_[(row - 1) * textColumns + (col - 1)] = cellContent(ch, foreground_);
 }
