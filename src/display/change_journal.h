@@ -12,9 +12,9 @@
 #include <optional>
 
 // Surface pixels x0..x1, y0..y1, corners inclusive.
-struct PixelRect {
+struct ChangedArea {
   std::int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool operator==(const PixelRect&) const = default;
+  bool operator==(const ChangedArea&) const = default;
 };
 
 class ChangeJournal {
@@ -47,10 +47,10 @@ class ChangeJournal {
   // y0 <= y1). One that touches the last rectangle, while no one has settled
   // on it, widens it instead: a box's rows make one rectangle.
   void note(int x0, int y0, int x1, int y1) {
-    const PixelRect r{static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
-                      static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)};
+    const ChangedArea r{static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
+                        static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)};
     if (end_ > sealed_) {
-      PixelRect& last = rects_[(end_ - 1) % length];
+      ChangedArea& last = rects_[(end_ - 1) % length];
       if ((r.x0 <= last.x1 + 1) & (r.x1 + 1 >= last.x0) & (r.y0 <= last.y1 + 1) &
           (r.y1 + 1 >= last.y0)) {
         last = {std::min(last.x0, r.x0), std::min(last.y0, r.y0), std::max(last.x1, r.x1),
@@ -79,7 +79,7 @@ class ChangeJournal {
     return {id_, end_};
   }
 
-  // Calls visit(PixelRect) for every rectangle new since `from`. False, and
+  // Calls visit(ChangedArea) for every rectangle new since `from`. False, and
   // nothing visited, when `from` is another journal's or some of its
   // rectangles are no longer kept: then any pixel may have changed.
   template <class Visit>
@@ -129,7 +129,7 @@ class ChangeJournal {
   }
 
   std::uint64_t id_;
-  std::array<PixelRect, length> rects_{};
+  std::array<ChangedArea, length> rects_{};
   std::array<Shape, shapeSlots> shapes_{};
   std::uint64_t end_ = 0;     // rectangles ever noted
   std::uint64_t sealed_ = 0;  // the rectangles before this one no longer grow

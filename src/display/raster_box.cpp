@@ -72,10 +72,10 @@ void rasterBoxOutline(Surface& s, double x1, double y1, double x2, double y2, in
   // The changed areas are gathered first and drawn after: drawing notes new
   // areas in the journal that is being read.
   const std::uint64_t key = outlineKey(*xs, *ys, colour);
-  std::array<PixelRect, 16> repairs;
+  std::array<ChangedArea, 16> repairs;
   std::size_t count = 0;
   const auto since = s.changes.drawnAt(key);
-  const bool known = since && s.changes.forEachSince(*since, [&](const PixelRect& r) {
+  const bool known = since && s.changes.forEachSince(*since, [&](const ChangedArea& r) {
     // Tests without branches: most areas miss the outline.
     const bool crosses = (r.x0 <= xs->hi) & (r.x1 >= xs->lo) & (r.y0 <= ys->hi) & (r.y1 >= ys->lo);
     const bool inside = (r.x0 > xs->lo) & (r.x1 < xs->hi) & (r.y0 > ys->lo) & (r.y1 < ys->hi);
@@ -90,7 +90,7 @@ void rasterBoxOutline(Surface& s, double x1, double y1, double x2, double y2, in
   });
   if (known && count <= repairs.size()) {
     for (std::size_t i = 0; i < count; ++i) {
-      const PixelRect& r = repairs[i];
+      const ChangedArea& r = repairs[i];
       drawSides(s, *xs, *ys, {r.x0, r.x1}, {r.y0, r.y1}, colour);
     }
   } else {

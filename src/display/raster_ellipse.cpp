@@ -124,7 +124,7 @@ struct EllipseWords {
   int top = surfaceHeight, bottom = -1, left = surfaceWidth, right = -1;
 
   // Whether the outline may have a pixel in the area (on the surface).
-  bool mayTouch(const PixelRect& r) const {
+  bool mayTouch(const ChangedArea& r) const {
     if (!((r.x1 >= left) & (r.x0 <= right) & (r.y1 >= top) & (r.y0 <= bottom))) return false;
     const int first = r.x0 / 8;
     const int last = r.x1 / 8;
@@ -290,7 +290,7 @@ void rasterEllipse(Surface& s, double cx, double cy, double rx, double ry, int c
   const std::uint64_t journalKey = shape.shape << 4 | static_cast<std::uint64_t>(colour & 15);
   WordWriter writer(s, colour);
   const auto since = s.changes.drawnAt(journalKey);
-  const bool repaired = since && s.changes.forEachSince(*since, [&](const PixelRect& r) {
+  const bool repaired = since && s.changes.forEachSince(*since, [&](const ChangedArea& r) {
     if (!e.mayTouch(r)) return;
     for (int y = r.y0; y <= r.y1; ++y) {
       // A row's words run from left to right.

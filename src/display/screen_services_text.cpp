@@ -129,7 +129,7 @@ void ScreenServices::forgetChangedCells(int row) {
   std::uint16_t* cells = cellShown_.data() + (row - 1) * textColumns;
   const int top = cellHeight * (row - 1);
   const int bottom = top + cellHeight - 1;
-  const bool known = surface_.changes.forEachSince(checked, [&](const PixelRect& r) {
+  const bool known = surface_.changes.forEachSince(checked, [&](const ChangedArea& r) {
     if (!((r.y1 >= top) & (r.y0 <= bottom))) return;
     std::fill(cells + r.x0 / cellWidth, cells + r.x1 / cellWidth + 1, std::uint16_t{0});
   });

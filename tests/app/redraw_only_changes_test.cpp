@@ -1,26 +1,37 @@
 // The pictures redraw only where the screen changed: orbits, the strip's
 // frame and the text lines are drawn again only inside the areas that moved
-// boxes, markers and texts touched. A second session, made to forget every
-// such area before each step so that it draws everything whole, must show the
-// same pixels after every step, through forecast, current conditions with a
-// running clock, help, date entry and fixed-date steps.
+// boxes, markers and texts touched. A second run of the same script, made to
+// forget every such area before each step so that it draws everything whole,
+// must show the same pixels after every step, through forecast, current
+// conditions with a running clock, help, date entry and fixed-date steps.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/main_cycle.h"
 #include "app/start_up.h"
-#include "display/host/local_clock.h"
-#include "support/fake_host.h"
+#include "display/host/headless_host.h"
 
 namespace {
 
-struct Session {
-  FakeHost host;
+// "z" has no meaning in any mode: one such key lets one cycle pass.
+std::string cycles(int count) { return std::string(static_cast<std::size_t>(count), 'z'); }
+
+struct ScriptedRun {
+  HeadlessHost host;
   ScreenServices screen{host};
   SessionState s;
   MainCycle cycle{s, screen};
   Entry entry = Entry::restartFromClock;
+  ScriptedRun(const std::string& keys, double tickSeconds)
+      : host(keys, LocalTime{1993, 6, 15, 21, 30, 0}, tickSeconds) {
+    runStartUp(s, screen);
+  }
+  void step() {
+    const bool cycleRan = entry == Entry::runCycle;
+    entry = cycle.step(entry);
+    if (cycleRan) screen.endCycle();  // the clock moves
+  }
 };
 
 // The first pixel where the two surfaces differ, as text; empty when none.
@@ -36,61 +47,28 @@ std::string firstDifference(const Surface& a, const Surface& b) {
   return "";
 }
 
-class RedrawOnlyChanges : public ::testing::Test {
- protected:
-  Session drawn;  // as the program runs
-  Session whole;  // everything drawn whole in every step
-  int steps = 0;  // for the messages
-
-  void startUp() {
-    for (Session* x : {&drawn, &whole}) {
-      x->host.clock = {1993, 6, 15, 21, 30, 0};
-      x->host.type("\r");
-      runStartUp(x->s, x->screen);
-    }
-  }
-  void type(const std::string& keys) {
-    drawn.host.type(keys);
-    whole.host.type(keys);
-  }
-  // Runs `count` cycles in both, the clock `tick` seconds on after each,
-  // comparing the pictures after every step.
-  void runCycles(int count, double tick = 0.2) {
-    while (count > 0 && drawn.entry != Entry::end) {
-      const bool cycle = drawn.entry == Entry::runCycle;
+TEST(RedrawOnlyChanges, EveryStepShowsWhatAWholeRedrawShows) {
+  // The offset; the whole forecast and current conditions; "s"; help, then a
+  // new forecast; a typed date and steps each way; back to the clock.
+  const std::string keys = "\r" + cycles(180) + "s" + cycles(10) + "h\r\r" + cycles(40) +
+                           "d6\r15\r1993\r3\r0\r" + "fffbbaawwfbfbfbAWFB" + "c" + cycles(175);
+  for (const double tick : {0.2, 1800.0}) {  // a running clock, and one jumping
+    ScriptedRun drawn(keys, tick);           // as the program runs
+    ScriptedRun whole(keys, tick);           // everything drawn whole in every step
+    bool live = false, fixedDate = false;
+    for (int step = 1; step <= 1200 && drawn.entry != Entry::end; ++step) {
       whole.screen.surface().changes.restart();
-      drawn.entry = drawn.cycle.step(drawn.entry);
-      whole.entry = whole.cycle.step(whole.entry);
-      ++steps;
-      ASSERT_EQ(drawn.entry, whole.entry) << "step " << steps;
-      const std::string difference =
-          firstDifference(drawn.screen.surface(), whole.screen.surface());
-      ASSERT_EQ(difference, "") << "step " << steps;
-      if (!cycle) continue;
-      --count;
-      for (Session* x : {&drawn, &whole}) x->host.clock = addSeconds(x->host.clock, tick);
+      drawn.step();
+      whole.step();
+      ASSERT_EQ(drawn.entry, whole.entry) << "step " << step;
+      ASSERT_EQ(firstDifference(drawn.screen.surface(), whole.screen.surface()), "")
+          << "tick " << tick << ", step " << step;
+      live |= drawn.s.statusText == "Current Conditions";
+      fixedDate |= drawn.s.fixedDateShown();
     }
+    EXPECT_TRUE(live);
+    EXPECT_TRUE(fixedDate);
   }
-};
-
-TEST_F(RedrawOnlyChanges, EveryStepShowsWhatAWholeRedrawShows) {
-  startUp();
-  runCycles(180);  // the whole forecast, then current conditions
-  EXPECT_EQ(drawn.s.statusText, "Current Conditions");
-  runCycles(30, 3600);  // the clock jumping by hours
-  type("s");
-  runCycles(10);
-  type("h\r\r");  // help, then a new forecast
-  runCycles(40);
-  EXPECT_EQ(drawn.s.statusText, "Forecasting");
-  type("d6\r15\r1993\r3\r0\r");  // a fixed date, then steps each way
-  runCycles(1);
-  type("fffbbaawwfbfbfbAWFB");
-  runCycles(19);
-  EXPECT_TRUE(drawn.s.fixedDateShown());
-  type("c");  // back to the clock's forecast
-  runCycles(175);
-  EXPECT_EQ(drawn.s.statusText, "Current Conditions");
 }
 
 }  // namespace

@@ -4,8 +4,26 @@
 
 #include <string>
 
+#include "display/host/host.h"
 #include "display/screen_services.h"
-#include "support/fake_host.h"
+
+namespace {
+
+// A clock that reads whatever it is set to, fields out of range included.
+class SetClock : public Host {
+ public:
+  explicit SetClock(const LocalTime& t) : t_(t) {}
+  std::string pollKey() override { return ""; }
+  std::optional<std::string> waitKey(const Surface&) override { return std::nullopt; }
+  void idle(const Surface&, std::chrono::milliseconds) override {}
+  bool stopRequested() const override { return false; }
+  LocalTime now() override { return t_; }
+
+ private:
+  LocalTime t_;
+};
+
+}  // namespace
 
 TEST(ClockText, FieldsArePaddedAndPinnedToTheirRanges) {
   struct Case {
@@ -20,8 +38,7 @@ TEST(ClockText, FieldsArePaddedAndPinnedToTheirRanges) {
       {{-5, 0, -1, -1, -30, -2147483647 - 1}, "01-01-0001", "00:00:00"},
   };
   for (const Case& c : cases) {
-    FakeHost host;
-    host.clock = c.clock;
+    SetClock host(c.clock);
     ScreenServices screen{host};
     const ScreenServices::ClockTexts both = screen.readClockDateAndTime();
     EXPECT_EQ(both.date, c.date) << c.date;

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "display/change_journal.h"
+#include "display/host/headless_host.h"
 #include "display/screen_services.h"
-#include "support/fake_host.h"
 
 namespace {
 
-std::vector<PixelRect> since(const ChangeJournal& j, ChangeJournal::Place p, bool& known) {
-  std::vector<PixelRect> rects;
-  known = j.forEachSince(p, [&](const PixelRect& r) { rects.push_back(r); });
+std::vector<ChangedArea> since(const ChangeJournal& j, ChangeJournal::Place p, bool& known) {
+  std::vector<ChangedArea> rects;
+  known = j.forEachSince(p, [&](const ChangedArea& r) { rects.push_back(r); });
   return rects;
 }
 
@@ -31,13 +31,14 @@ TEST(ChangeJournal, ReadersSeeWhatChangedSinceTheirPlaceUntilItIsLost) {
   const ChangeJournal::Place open = j.place();
   j.note(13, 22, 13, 22);
   j.note(100, 5, 107, 18);
-  EXPECT_EQ(since(j, start, known), (std::vector<PixelRect>{{10, 20, 13, 22}, {100, 5, 107, 18}}));
-  EXPECT_EQ(since(j, open, known), (std::vector<PixelRect>{{10, 20, 13, 22}, {100, 5, 107, 18}}));
+  EXPECT_EQ(since(j, start, known),
+            (std::vector<ChangedArea>{{10, 20, 13, 22}, {100, 5, 107, 18}}));
+  EXPECT_EQ(since(j, open, known), (std::vector<ChangedArea>{{10, 20, 13, 22}, {100, 5, 107, 18}}));
   EXPECT_TRUE(known);
   // After settling, a touching area is an area of its own.
   const ChangeJournal::Place settled = j.settle();
   j.note(108, 5, 108, 5);
-  EXPECT_EQ(since(j, settled, known), (std::vector<PixelRect>{{108, 5, 108, 5}}));
+  EXPECT_EQ(since(j, settled, known), (std::vector<ChangedArea>{{108, 5, 108, 5}}));
 
   // A copy is another journal, and so is one restarted; areas pushed out lose the reader.
   const ChangeJournal copy = j;
@@ -60,8 +61,8 @@ TEST(ChangeJournal, ReadersSeeWhatChangedSinceTheirPlaceUntilItIsLost) {
   j.note(1, 1, 1, 1);
   j.drawn(8);
   ASSERT_TRUE(j.drawnAt(7));
-  EXPECT_EQ(since(j, *j.drawnAt(7), known), (std::vector<PixelRect>{{1, 1, 1, 1}}));
-  EXPECT_EQ(since(j, *j.drawnAt(8), known), (std::vector<PixelRect>{}));
+  EXPECT_EQ(since(j, *j.drawnAt(7), known), (std::vector<ChangedArea>{{1, 1, 1, 1}}));
+  EXPECT_EQ(since(j, *j.drawnAt(8), known), (std::vector<ChangedArea>{}));
   EXPECT_FALSE(j.drawnAt(9));
   j.restart();
   EXPECT_FALSE(j.drawnAt(7));
@@ -71,7 +72,7 @@ TEST(ChangeJournal, ReadersSeeWhatChangedSinceTheirPlaceUntilItIsLost) {
 // before each step, so it always draws whole. The shapes that are drawn
 // again are fixed; boxes, lines, texts and image blocks fall between them.
 TEST(RedrawOnlyChanges, AnyMixOfDrawingGivesTheWholeRedrawsPixels) {
-  FakeHost hostA, hostB;
+  HeadlessHost hostA("", LocalTime{}, 0), hostB("", LocalTime{}, 0);
   ScreenServices a{hostA}, b{hostB};
   std::mt19937 random(1993);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
