@@ -1,6 +1,6 @@
 // Speed of the drawing primitives at the sizes the program uses them: a line
-// of text, the four orbit ellipses, a panel cleared by two fills, the strip's
-// frame, and the restore of Jupiter's block. Each draws into memory only.
+// of text, the four orbit ellipses (over damage, and whole), a panel cleared by two fills, the
+// strip's frame, and the restore of Jupiter's block. Each draws into memory only.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,6 +44,22 @@ void orbitEllipses(benchmark::State& state) {
   }
 }
 BENCHMARK(orbitEllipses);
+
+// The same with the surface's record of changed areas forgotten before each
+// pass, so that every orbit is drawn whole, as in the first cycle after a rebuild.
+void orbitEllipsesWhole(benchmark::State& state) {
+  Screen s;
+  const double radii[4] = {44, 70, 112, 196};
+  for (auto _ : state) {
+    s.screen.surface().changes.restart();
+    for (const double r : radii) {
+      s.screen.surface().set(static_cast<int>(206 + r), 194, 0);
+      s.screen.drawCircle(206.45, 194.44, r, 8);
+    }
+    benchmark::DoNotOptimize(s.screen.surface().pixels.data());
+  }
+}
+BENCHMARK(orbitEllipsesWhole);
 
 // The date panel's clearing: its outline, then a blue and a black fill inside.
 void panelClear(benchmark::State& state) {

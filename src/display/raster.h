@@ -19,6 +19,14 @@ inline constexpr double farLineCoordinate = 16777216.0;
 // that no caller can mean.
 inline constexpr double farEllipseCoordinate = 1099511627776.0;  // 2^40
 
+// The nearest whole number, halves to even, as std::nearbyint gives it in the
+// default rounding mode, for |v| < 2^51, without a library call: adding and
+// taking away 1.5 x 2^52 leaves no fraction bits.
+inline double nearestWhole(double v) {
+  constexpr double shift = 0x1.8p52;
+  return (v + shift) - shift;
+}
+
 // The nearest whole number, halves to even; nothing for a value that is not
 // finite or whose magnitude exceeds `limit`.
 std::optional<std::int64_t> nearestPixel(double v, double limit = farLineCoordinate);

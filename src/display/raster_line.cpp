@@ -1,4 +1,4 @@
-// Lines and boxes in whole pixels. A line is stepped along its major axis
+// Lines in whole pixels. A line is stepped along its major axis
 // from the exact position of its first visible step, so a line thousands of
 // pixels long, or one whose end points lie at 1e30, costs at most one step
 // per pixel column (or row) of the surface.
@@ -108,15 +108,20 @@ void stepLine(Surface& s, Int x1, Int y1, Int x2, Int y2, int phase, int colour,
   Int q = start / twice;
   Int r = start % twice;
   const auto value = static_cast<std::uint8_t>(colour & 15);
-  bool changed = false;
+  // The corners of the pixels changed, noted once for the whole line.
+  int left = surfaceWidth, top = surfaceHeight, right = -1, bottom = -1;
   for (Int k = kLo; k <= kHi; ++k) {
     const Int minor = minor0 + sMinor * q;
     if (((style >> (15 - (k + phase) % 16)) & 1) && minor >= 0 && minor < minorSize) {
       const Int major = major0 + sMajor * k;
-      const Int x = xMajor ? major : minor;
-      const Int y = xMajor ? minor : major;
-      changed |=
-          std::exchange(s.pixels[static_cast<std::size_t>(y * surfaceWidth + x)], value) != value;
+      const int x = static_cast<int>(xMajor ? major : minor);
+      const int y = static_cast<int>(xMajor ? minor : major);
+      if (std::exchange(s.pixels[static_cast<std::size_t>(y * surfaceWidth + x)], value) != value) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
     }
     r += 2 * aMinor;
     if (r >= twice) {
@@ -124,42 +129,14 @@ void stepLine(Surface& s, Int x1, Int y1, Int x2, Int y2, int phase, int colour,
       ++q;
     }
   }
-  if (changed) ++s.version;
-}
-
-// A box's extent on one axis, pinned to one pixel past each edge of the
-// surface so that a far-off side stays off and a box across the surface covers it.
-struct Span {
-  int lo, hi;
-};
-std::optional<Span> boxSpan(double a, double b, int size) {
-  if (!std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
-  auto pin = [size](double v) {
-    return static_cast<int>(std::nearbyint(std::clamp(v, -1.0, static_cast<double>(size))));
-  };
-  const int p = pin(a);
-  const int q = pin(b);
-  return Span{std::min(p, q), std::max(p, q)};
-}
-
-void fillArea(Surface& s, Span xs, Span ys, int colour) {
-  const int x0 = std::max(xs.lo, 0);
-  const int x1 = std::min(xs.hi, surfaceWidth - 1);
-  const int y0 = std::max(ys.lo, 0);
-  const int y1 = std::min(ys.hi, surfaceHeight - 1);
-  if (x0 > x1 || y0 > y1) return;
-  if (x0 == x1) {
-    s.setColumn(x0, y0, y1, colour);
-    return;
-  }
-  for (int y = y0; y <= y1; ++y) s.setSpan(y, x0, x1, colour);
+  if (right >= 0) s.noteChange(left, top, right, bottom);
 }
 
 }  // namespace
 
 std::optional<std::int64_t> nearestPixel(double v, double limit) {
   if (!std::isfinite(v) || std::fabs(v) > limit) return std::nullopt;
-  return static_cast<std::int64_t>(std::nearbyint(v));
+  return static_cast<std::int64_t>(std::fabs(v) < 0x1p51 ? nearestWhole(v) : std::nearbyint(v));
 }
 
 void rasterLine(Surface& s, double x1, double y1, double x2, double y2, int colour,
@@ -186,20 +163,4 @@ void rasterLine(Surface& s, double x1, double y1, double x2, double y2, int colo
   const auto c = nearestPixel(g.x2);
   const auto d = nearestPixel(g.y2);
   if (a && b && c && d) stepLine(s, *a, *b, *c, *d, phase, colour, style);
-}
-
-void rasterBoxOutline(Surface& s, double x1, double y1, double x2, double y2, int colour) {
-  const auto xs = boxSpan(x1, x2, surfaceWidth);
-  const auto ys = boxSpan(y1, y2, surfaceHeight);
-  if (!xs || !ys) return;
-  fillArea(s, *xs, {ys->lo, ys->lo}, colour);
-  fillArea(s, *xs, {ys->hi, ys->hi}, colour);
-  fillArea(s, {xs->lo, xs->lo}, *ys, colour);
-  fillArea(s, {xs->hi, xs->hi}, *ys, colour);
-}
-
-void rasterFillBox(Surface& s, double x1, double y1, double x2, double y2, int colour) {
-  const auto xs = boxSpan(x1, x2, surfaceWidth);
-  const auto ys = boxSpan(y1, y2, surfaceHeight);
-  if (xs && ys) fillArea(s, *xs, *ys, colour);
 }

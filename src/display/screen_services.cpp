@@ -3,7 +3,6 @@
 #include "display/screen_services.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "display/host/host.h"
 
@@ -56,17 +55,26 @@ void ScreenServices::restore(const Saved& saved) {
 namespace {
 int clampField(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
+// Writes `value` (0 or more) as `width` digits, leading zeros included; the
+// clock's texts are formed in every cycle, which a general formatter would
+// make costly.
+void putDigits(char* at, int value, int width) {
+  for (int i = width - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+}
+
 std::string dateText(const LocalTime& t) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", clampField(t.month, 1, 12),
-                clampField(t.day, 1, 31), clampField(t.year, 1, 9999));
+  std::string text = "MM-DD-YYYY";
+  putDigits(&text[0], clampField(t.month, 1, 12), 2);
+  putDigits(&text[3], clampField(t.day, 1, 31), 2);
+  putDigits(&text[6], clampField(t.year, 1, 9999), 4);
   return text;
 }
 
 std::string timeText(const LocalTime& t) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", clampField(t.hour, 0, 23),
-                clampField(t.minute, 0, 59), clampField(t.second, 0, 59));
+  std::string text = "HH:MM:SS";
+  putDigits(&text[0], clampField(t.hour, 0, 23), 2);
+  putDigits(&text[3], clampField(t.minute, 0, 59), 2);
+  putDigits(&text[6], clampField(t.second, 0, 59), 2);
   return text;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 // Once the host asks the program to end, the services freeze: drawing and
 // printing do nothing, line input returns "" and waitKey() returns nothing,
 // so the picture stays as it was at that moment and the caller can wind down.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -114,6 +115,9 @@ class ScreenServices {
 
  private:
   void putGlyph(int row, int col, unsigned char ch);
+  void drawGlyph(int row, int col, unsigned char ch);
+  void forgetChangedCells(int row);
+  void clearCells();
   void writeChar(unsigned char ch);
   void plot(int x, int y, int colour);
 
@@ -125,4 +129,9 @@ class ScreenServices {
   bool textMode_ = false;
   double lastX_ = 0;
   double lastY_ = 0;
+  // The glyph and colour each text cell was last drawn with (0: not known),
+  // kept for as long as the surface's journal shows no change over the cell,
+  // and for each text row the journal's place up to which it was checked.
+  std::array<std::uint16_t, textRows * textColumns> cellShown_{};
+  std::array<ChangeJournal::Place, textRows> rowChecked_{};
 };

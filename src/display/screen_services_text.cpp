@@ -44,11 +44,25 @@ std::string numberText(float value) {
   return text;
 }
 
+// What a cell shows, as the cells' record keeps it: a blank, or any glyph in
+// black, shows the same black whatever the colour.
+std::uint16_t cellContent(unsigned char ch, int colour) {
+  if (ch == ' ' || (colour & 15) == 0) return 0x1000;
+  return static_cast<std::uint16_t>(0x1000 | (colour & 15) << 8 | ch);
+}
+
 }  // namespace
+
+// A cleared surface shows black in every cell, which the cells' record then knows.
+void ScreenServices::clearCells() {
+  surface_.fill(0);
+  cellShown_.fill(cellContent(' ', 0));
+  rowChecked_.fill(surface_.changes.place());
+}
 
 void ScreenServices::setGraphicsMode() {
   if (stopped()) return;
-  surface_.fill(0);
+  clearCells();
   foreground_ = 15;
   row_ = 1;
   column_ = 1;
@@ -57,7 +71,7 @@ void ScreenServices::setGraphicsMode() {
 
 void ScreenServices::setTextMode() {
   if (stopped()) return;
-  surface_.fill(0);
+  clearCells();
   foreground_ = 7;
   row_ = 1;
   column_ = 1;
@@ -66,7 +80,7 @@ void ScreenServices::setTextMode() {
 
 void ScreenServices::clearScreen() {
   if (stopped()) return;
-  surface_.fill(0);
+  clearCells();
   row_ = 1;
   column_ = 1;
 }
@@ -107,12 +121,36 @@ void ScreenServices::writeChar(unsigned char ch) {
   ++column_;
 }
 
-// Row by row, eight pixels at once: the glyph's pixels in the foreground, the
-// rest of the cell black. A row that already shows this is not written, so
-// text drawn again over itself changes nothing. Every cell of the 80 x 25
-// grid lies wholly on the surface; nothing else is drawn.
+// Forgets what the cells of a text row show wherever the surface changed
+// since the row was last checked.
+void ScreenServices::forgetChangedCells(int row) {
+  const ChangeJournal::Place now = surface_.changes.place();
+  ChangeJournal::Place& checked = rowChecked_[row - 1];
+  std::uint16_t* cells = cellShown_.data() + (row - 1) * textColumns;
+  const int top = cellHeight * (row - 1);
+  const int bottom = top + cellHeight - 1;
+  const bool known = surface_.changes.forEachSince(checked, [&](const ChangedArea& r) {
+    if (!((r.y1 >= top) & (r.y0 <= bottom))) return;
+    std::fill(cells + r.x0 / cellWidth, cells + r.x1 / cellWidth + 1, std::uint16_t{0});
+  });
+  if (!known) std::fill(cells, cells + textColumns, std::uint16_t{0});
+  checked = now;
+}
+
+// A cell known to show this glyph in this colour already is not touched;
+// text drawn again over itself changes nothing.
 void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
   if (row < 1 || row > textRows || col < 1 || col > textColumns) return;
+  if (!(rowChecked_[row - 1] == surface_.changes.place())) forgetChangedCells(row);
+  if (cellShown_[(row - 1) * textColumns + (col - 1)] != cellContent(ch, foreground_)) {
+    drawGlyph(row, col, ch);
+  }
+}
+
+// Row by row, eight pixels at once: the glyph's pixels in the foreground, the
+// rest of the cell black. A row that already shows this is not written. Every
+// cell of the 80 x 25 grid lies wholly on the surface; nothing else is drawn.
+void ScreenServices::drawGlyph(int row, int col, unsigned char ch) {
   const Glyph& glyph = glyphFor(ch);
   const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint8_t>(foreground_ & 15);
   std::uint8_t* at =
@@ -127,5 +165,12 @@ void ScreenServices::putGlyph(int row, int col, unsigned char ch) {
       changed = true;
     }
   }
-  if (changed) ++surface_.version;
+  if (changed) {
+    const int left = cellWidth * (col - 1);
+    const int top = cellHeight * (row - 1);
+    surface_.noteChange(left, top, left + cellWidth - 1, top + cellHeight - 1);
+    // Nothing else changed since the row was checked: only this cell, now known.
+    rowChecked_[row - 1] = surface_.changes.settle();
+  }
+  cellShown_[(row - 1) * textColumns + (col - 1)] = cellContent(ch, foreground_);
 }
