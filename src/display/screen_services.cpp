@@ -41,7 +41,10 @@ std::unique_ptr<ScreenServices::Saved> ScreenServices::save() const {
 void ScreenServices::restore(const Saved& saved) {
   if (stopped()) return;
   if (surface_.pixels != saved.surface.pixels) {
+    // Written behind the change journal's back: every shape and text cell
+    // must be taken as changed.
     surface_.pixels = saved.surface.pixels;
+    surface_.changes.restart();
     ++surface_.version;
   }
   row_ = saved.row;
