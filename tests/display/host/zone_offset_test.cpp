@@ -1,11 +1,12 @@
 // The system zone's UT offset at local moments, with TZ set for each case:
 // standard and daylight-saving time, zones off whole hours, and the readings
 // that a change of offset skips or repeats.
+#include "display/host/zone_offset.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "display/host/zone_offset.h"
 #include "support/scoped_time_zone.h"
 
 namespace {

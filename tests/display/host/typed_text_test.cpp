@@ -1,8 +1,8 @@
 // Typed text from the window: UTF-8 into code page 437 bytes, with nothing
 // that could turn into a control key.
-#include <gtest/gtest.h>
-
 #include "display/host/typed_text.h"
+
+#include <gtest/gtest.h>
 
 TEST(HostTypedText, Utf8BecomesCodePageBytesOrNothing) {
   struct Case {

@@ -1,11 +1,11 @@
 // The hosts' calendar: seconds added across month, year and leap-day ends,
 // the limits of years 1 and 9999, and the strict clock text.
+#include "display/host/local_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
-
-#include "display/host/local_clock.h"
 
 namespace {
 

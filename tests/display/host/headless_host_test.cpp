@@ -1,12 +1,13 @@
 // The headless host: scripted keys, the end of the script ending the run, the
 // frozen clock that ticks per cycle, and the stop signals.
+#include "display/host/headless_host.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <string>
 
-#include "display/host/headless_host.h"
 #include "display/host/stop_signal.h"
 
 namespace {
