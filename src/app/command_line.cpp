@@ -164,8 +164,7 @@ std::string applyValue(std::string_view name, std::string_view value, RunOptions
 bool takesValue(std::string_view name) {
   return name == "clock" || name == "tick" || name == "keys" || name == "cycles" ||
          name == "screenshot" || name == "trace" || name == "scale" || name == "pace" ||
-         name == "offset" || name == "events" || name == "format" ||
-         name == "screenshot-scale";
+         name == "offset" || name == "events" || name == "format" || name == "screenshot-scale";
 }
 
 // Options without a value; false when `name` is not one of them.

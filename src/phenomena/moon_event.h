@@ -30,8 +30,8 @@ struct MoonEvent {
 // measured on the sky from Jupiter's centre.
 struct MoonPlace {
   int moon = 0;
-  double eastRadii = 0;   // > 0 east of Jupiter, < 0 west
-  double northRadii = 0;  // > 0 north of Jupiter's centre, < 0 south
+  double eastRadii = 0;        // > 0 east of Jupiter, < 0 west
+  double northRadii = 0;       // > 0 north of Jupiter's centre, < 0 south
   bool inFrontOfDisk = false;  // in transit
   bool behindDisk = false;     // occulted
   bool inShadow = false;       // eclipsed

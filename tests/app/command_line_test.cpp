@@ -211,9 +211,10 @@ TEST(CommandLine, BadLinesGiveOneLineErrors) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = usageText();
-  for (const char* option : {"--headless", "--clock", "--tick", "--keys", "--cycles",
-                             "--screenshot", "--trace", "--screenshot-scale", "--scale", "--fullscreen", "--pace",
-                             "--offset", "--events", "--format", "--now", "--help", "--version"}) {
+  for (const char* option :
+       {"--headless", "--clock", "--tick", "--keys", "--cycles", "--screenshot", "--trace",
+        "--screenshot-scale", "--scale", "--fullscreen", "--pace", "--offset", "--events",
+        "--format", "--now", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

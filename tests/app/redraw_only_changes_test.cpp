@@ -51,9 +51,9 @@ TEST(RedrawOnlyChanges, EveryStepShowsWhatAWholeRedrawShows) {
   // The offset; the whole forecast and current conditions; "s"; help, then a
   // new forecast; the events pages over it; a typed date and steps each way,
   // the events pages over it; back to the clock.
-  const std::string keys = "\r" + cycles(180) + "s" + cycles(10) + "h\r\r" + cycles(40) +
-                           "e \r" + cycles(5) + "d6\r15\r1993\r3\r0\r" +
-                           "fffbbaawwfbfbfbAWFB" + "e\x1b" + "ff" + "c" + cycles(175);
+  const std::string keys = "\r" + cycles(180) + "s" + cycles(10) + "h\r\r" + cycles(40) + "e \r" +
+                           cycles(5) + "d6\r15\r1993\r3\r0\r" + "fffbbaawwfbfbfbAWFB" + "e\x1b" +
+                           "ff" + "c" + cycles(175);
   for (const double tick : {0.2, 1800.0}) {  // a running clock, and one jumping
     ScriptedRun drawn(keys, tick);           // as the program runs
     ScriptedRun whole(keys, tick);           // everything drawn whole in every step
