@@ -9,12 +9,7 @@
 set -euo pipefail
 
 binary=$(realpath "$1")
-for tool in Xvfb xdotool xprop cc; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
+needed_tools="Xvfb xdotool xprop cc"
 XVFB_SCREEN=1280x1024x24
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
 

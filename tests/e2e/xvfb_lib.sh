@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Shared by the window tests: a scratch folder, a virtual X server on a free
 # display, a way to close a window as a window manager does, and clean-up of
-# everything at exit. Source it after checking the tools; XVFB_SCREEN sets the
+# everything at exit. Set needed_tools to the commands the test uses before
+# sourcing it: without one of them the test is skipped (exit 77). XVFB_SCREEN sets the
 # virtual screen (default 1280x1024x24), XVFB_DISPLAY a display number to use
 # instead of a free one that Xvfb picks.
+
+for tool in ${needed_tools:-Xvfb xdotool cc}; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
 
 work=$(mktemp -d)
 xvfb_pid=""
