@@ -1,29 +1,23 @@
 // The DATE, UT and STATUS lines, rewritten in every cycle.
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "app/screens/text_screens.h"
+#include "display/number_text.h"
 
 namespace {
 
 // A number as printNumber writes it (sign place, digits, one blank), with at
-// most `digits` significant digits; 0 gives the shortest form that reads back
-// as the same float, which is what printNumber itself prints.
+// most `digits` significant digits; 0 gives printNumber's own shortest form.
 std::string fieldNumber(float value, int digits) {
-  std::string text(1, !std::isnan(value) && value < 0 ? '-' : ' ');
+  if (digits == 0 || std::isnan(value)) return numberText(value);
   char out[48];
-  const double magnitude = std::fabs(double(value));
-  if (std::isnan(value)) {
-    text += "nan";
-  } else if (digits == 0) {
-    text.append(out, std::to_chars(out, out + sizeof out, std::fabs(value)).ptr);
-  } else {
-    std::snprintf(out, sizeof out, "%.*g", digits, magnitude);
-    text += out;
-  }
-  return text + ' ';
+  std::snprintf(out, sizeof out, "%.*g", digits, std::fabs(double(value)));
+  return std::string(1, value < 0 ? '-' : ' ') + out + ' ';
 }
 
 // "label a sep b sep c" from column `col` to the end of the row, blanks after
@@ -33,15 +27,27 @@ std::string fieldNumber(float value, int digits) {
 void printFields(ScreenServices& screen, int row, int col, const char* label, const char* sep,
                  float a, float b, float c) {
   const auto field = static_cast<std::size_t>(textColumns - col + 1);
-  std::string line;
+  // Formed in place: this runs twice in every cycle.
+  std::array<char, 2 * textColumns> line;
+  std::size_t length = 0;
+  const auto append = [&](std::string_view piece) {
+    const std::size_t n = std::min(piece.size(), line.size() - length);
+    std::copy_n(piece.data(), n, line.data() + length);
+    length += n;
+  };
   for (int digits : {0, 6, 4, 3, 2, 1}) {
-    line = label + fieldNumber(a, digits) + sep + fieldNumber(b, digits) + sep +
-           fieldNumber(c, digits);
-    if (line.size() <= field) break;
+    length = 0;
+    append(label);
+    append(fieldNumber(a, digits));
+    append(sep);
+    append(fieldNumber(b, digits));
+    append(sep);
+    append(fieldNumber(c, digits));
+    if (length <= field) break;
   }
-  line.resize(field, ' ');
+  if (length < field) std::fill(line.data() + length, line.data() + field, ' ');
   screen.locate(row, col);
-  screen.printText(line);
+  screen.printText(std::string_view(line.data(), field));
   screen.newLine();
 }
 
