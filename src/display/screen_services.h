@@ -119,7 +119,6 @@ class ScreenServices {
   void forgetChangedCells(int row);
   void clearCells();
   void writeChar(unsigned char ch);
-  void plot(int x, int y, int colour);
 
   Host& host_;
   Surface surface_{};

@@ -28,8 +28,6 @@ std::optional<Extent> imageExtent(double a, double b, int size) {
 
 }  // namespace
 
-void ScreenServices::plot(int x, int y, int colour) { surface_.set(x, y, colour); }
-
 void ScreenServices::drawLine(double x1, double y1, double x2, double y2, int colour,
                               std::uint16_t style) {
   if (stopped()) return;
