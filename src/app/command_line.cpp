@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/start_up.h"
 #include "display/host/local_clock.h"
 #include "display/host/printable_text.h"
 #include "display/host/typed_text.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int maxScale = 16;
 constexpr double minPace = 0.001;  // days per second; a week in about two hours
 constexpr double maxPace = 10000;
-constexpr int maxOffsetHours = 8784;  // a leap year of hours, as the start-up question holds
 constexpr int maxEventDays = 366;
 // Longer offsets (leading zeros) are refused, so that the typed answer always
 // fits the question's input line.
@@ -45,7 +45,7 @@ std::optional<long long> wholeNumber(std::string_view text) {
   return value;
 }
 
-// An optional sign and decimal digits, within +-maxOffsetHours.
+// An optional sign and decimal digits, within +-maxUtOffsetHours.
 std::optional<int> offsetHours(std::string_view text) {
   if (text.size() > maxOffsetLength) return std::nullopt;
   const bool negative = !text.empty() && text.front() == '-';
@@ -54,7 +54,7 @@ std::optional<int> offsetHours(std::string_view text) {
     return std::nullopt;
   }
   const std::optional<long long> v = wholeNumber(text);
-  if (!v || *v > maxOffsetHours) return std::nullopt;
+  if (!v || *v > maxUtOffsetHours) return std::nullopt;
   return static_cast<int>(negative ? -*v : *v);
 }
 

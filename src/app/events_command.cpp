@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr UtcSeconds secondsPerDay = 86400;
-
 CommandOutput failure(int status, std::string error) { return {status, "", std::move(error)}; }
 
 std::string utText(UtcSeconds at) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "event_lists/utc_calendar.h"
 #include "phenomena/moon_event.h"
 
 struct EventSpan {
@@ -21,7 +22,7 @@ struct EventSpan {
 // How far beyond each end of a span of time a caller lists events so that
 // every event span that begins inside has its end in the list: a day, several
 // times the longest (a transit of Callisto lasts under 6 hours).
-inline constexpr UtcSeconds eventSpanMarginSeconds = 86400;
+inline constexpr UtcSeconds eventSpanMarginSeconds = secondsPerDay;
 
 // The spans whose begin event is at from <= t < to, sorted by their begin
 // (then moon, then kind). `events` (in any order) should cover

@@ -10,14 +10,9 @@
 
 namespace {
 
-constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::size_t localWidth = 8;  // "22:13-1d"
 constexpr std::size_t codeWidth = 8;   // "III.Sh.I"
 constexpr std::string_view gap = "  ";
-
-std::int64_t dayNumber(UtcSeconds at) {
-  return at / secondsPerDay - (at % secondsPerDay < 0 ? 1 : 0);
-}
 
 void appendPadded(std::string& row, std::string_view text, std::size_t width) {
   row += text;

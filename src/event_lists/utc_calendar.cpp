@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int64_t secondsPerDay = 86400;
-
 // Floor division and its remainder, for negative values too.
 constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
@@ -89,3 +87,5 @@ UtcSeconds nearestMinute(UtcSeconds at) {
   if ((second >= 30 && roomAbove) || !roomBelow) return at + (60 - second);
   return at - second;
 }
+
+std::int64_t dayNumber(UtcSeconds at) { return floorDiv(at, secondsPerDay); }

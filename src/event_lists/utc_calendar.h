@@ -5,6 +5,8 @@
 
 #include "phenomena/moon_event.h"
 
+inline constexpr UtcSeconds secondsPerDay = 86400;
+
 // A calendar moment. The year is wide so that every UtcSeconds value has one;
 // the lists only show years 1800..2200, give or take a year of offset.
 struct CalendarMoment {
@@ -29,6 +31,9 @@ UtcSeconds secondsOf(const CalendarMoment& moment);
 // time to get UT (5 for New York in winter, -1 for Berlin; up to +-8784, a
 // leap year of hours). Held to the UtcSeconds range instead of overflowing.
 UtcSeconds localSeconds(UtcSeconds at, int offsetHours);
+
+// Whole days since 1970-01-01 (UT or local, as `at` is), rounded down.
+std::int64_t dayNumber(UtcSeconds at);
 
 // `at` rounded to the nearest whole minute, half a minute upwards.
 UtcSeconds nearestMinute(UtcSeconds at);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/start_up.h"
 #include "calendar/julian_date.h"
 #include "phenomena/moon_events.h"
 
@@ -15,7 +16,6 @@ constexpr UtcSeconds julianEpochSeconds = -2209032000;
 // conversion to whole seconds far from overflow.
 constexpr double earliestSeconds = -62135596800.0;
 constexpr double latestSeconds = 253402300800.0;
-constexpr float maxOffsetHours = 8784;  // a leap year of hours
 
 std::optional<UtcSeconds> wholeSeconds(double seconds) {
   if (!(seconds >= earliestSeconds && seconds < latestSeconds)) return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<UtcSeconds> wholeSeconds(double seconds) {
 }  // namespace
 
 std::optional<UtcSeconds> secondsOfDaysSince1900(double daysSince1900) {
-  return wholeSeconds(daysSince1900 * 86400.0 + double(julianEpochSeconds));
+  return wholeSeconds(daysSince1900 * double(secondsPerDay) + double(julianEpochSeconds));
 }
 
 std::optional<UtcSeconds> secondsOfUtFields(const UtDateTime& ut) {
@@ -34,7 +34,7 @@ std::optional<UtcSeconds> secondsOfUtFields(const UtDateTime& ut) {
   midnight.minute = 0;
   const double day = computeJulianDate(midnight).daysSince1900;
   const double timeOfDay = double(ut.hour) * 3600 + double(ut.minute) * 60 + double(ut.second);
-  return wholeSeconds(day * 86400.0 + double(julianEpochSeconds) + timeOfDay);
+  return wholeSeconds(day * double(secondsPerDay) + double(julianEpochSeconds) + timeOfDay);
 }
 
 std::optional<EventsSpan> eventsSpanFrom(std::optional<UtcSeconds> from) {
@@ -44,5 +44,6 @@ std::optional<EventsSpan> eventsSpanFrom(std::optional<UtcSeconds> from) {
 
 int wholeOffsetHours(float utOffsetHours) {
   if (!std::isfinite(utOffsetHours)) return 0;
-  return static_cast<int>(std::lround(std::clamp(utOffsetHours, -maxOffsetHours, maxOffsetHours)));
+  return static_cast<int>(
+      std::lround(std::clamp(utOffsetHours, -maxUtOffsetHours, maxUtOffsetHours)));
 }

@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "calendar/ut_date_time.h"
+#include "event_lists/utc_calendar.h"
 #include "phenomena/moon_event.h"
 
-inline constexpr UtcSeconds eventsSpanSeconds = 7 * 86400;
+inline constexpr UtcSeconds eventsSpanSeconds = 7 * secondsPerDay;
 
 // A Julian date's daysSince1900 (days since 1899 December 31, 12:00 UT) as
 // UTC seconds, to the nearest second. A forecast starts at 00:00, where the
