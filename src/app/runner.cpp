@@ -19,16 +19,14 @@ std::chrono::milliseconds cycleDelay(const SessionState& s, double forecastDaysP
   return std::chrono::milliseconds(static_cast<long long>(std::fmin(ms, 60000.0)));
 }
 
-// Every entry but a cycle and its key poll may wait for a person. None runs
-// once per paced cycle, so the work before each costs nothing.
-bool mayWaitForAPerson(Entry entry) {
-  return entry != Entry::runCycle && entry != Entry::readCycleKey;
-}
-
 }  // namespace
 
 Runner::Runner(ScreenServices& screen, double forecastDaysPerSecond, RunHooks hooks)
-    : screen_(screen), forecastDaysPerSecond_(forecastDaysPerSecond), hooks_(std::move(hooks)) {}
+    : screen_(screen), forecastDaysPerSecond_(forecastDaysPerSecond), hooks_(std::move(hooks)) {
+  screen_.setBeforeWait(hooks_.beforeWaiting);
+}
+
+Runner::~Runner() { screen_.setBeforeWait(nullptr); }
 
 void Runner::startUp() {
   runStartUp(s_, screen_);
@@ -38,7 +36,6 @@ void Runner::startUp() {
 Entry Runner::step() {
   if (ended()) return next_;
   const Entry entry = next_;
-  if (mayWaitForAPerson(entry) && hooks_.beforeWaiting) hooks_.beforeWaiting();
   next_ = cycle_.step(entry);
   if (entry == Entry::runCycle) endCycle();
   return next_;

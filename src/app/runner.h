@@ -12,8 +12,8 @@
 
 // What a caller adds to the run; either may be empty.
 struct RunHooks {
-  // Before every entry that may wait for a person (help pages, date entry,
-  // the fixed-date key, the exit screen); never before a cycle or its key poll.
+  // Before every wait for a key (start-up question, help pages, date entry,
+  // the fixed-date key, the events pages, the exit screen).
   std::function<void()> beforeWaiting;
   // After every cycle, before the host's end of cycle; `drawn` is the moment
   // the cycle drew.
@@ -25,6 +25,7 @@ class Runner {
   // `forecastDaysPerSecond`: the forecast's pace in a window, in model days
   // per second; 0 or less runs it unpaced. A headless host ignores pacing.
   explicit Runner(ScreenServices& screen, double forecastDaysPerSecond = 0, RunHooks hooks = {});
+  ~Runner();
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 

@@ -17,6 +17,7 @@ std::string ScreenServices::pollKey() {
 
 std::optional<std::string> ScreenServices::waitKey() {
   if (stopped()) return std::nullopt;
+  if (beforeWait_) beforeWait_();
   return host_.waitKey(surface_);
 }
 

@@ -14,10 +14,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "display/image.h"
 #include "display/surface.h"
@@ -85,6 +87,9 @@ class ScreenServices {
   // Beyond the classic set: the blocking key wait of the fixed-date mode
   // (sleeps instead of spinning), pacing, and the end of a run.
   std::optional<std::string> waitKey();
+  // Called before every wait for a key (line input, the fixed-date key, the
+  // events pages), so what must not be lost can be written out first.
+  void setBeforeWait(std::function<void()> hook) { beforeWait_ = std::move(hook); }
   void idle(std::chrono::milliseconds delay);
   void endCycle();
   bool stopped() const;
@@ -121,6 +126,7 @@ class ScreenServices {
   void writeChar(unsigned char ch);
 
   Host& host_;
+  std::function<void()> beforeWait_;
   Surface surface_{};
   int row_ = 1;
   int column_ = 1;

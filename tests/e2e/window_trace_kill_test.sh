@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
 # name | keys typed first | least number of cycle lines expected
 cases=(
   "fixed-date wait|\\nd6\\n15\\n1993\\n3\\n0\\n|1"
-  "events pages|\\nd6\\n15\\n1993\\n3\\n0\\ne|1"
+  "events pages, fixed date|\\nd6\\n15\\n1993\\n3\\n0\\ne|1"
+  "events pages, forecast|\\ne|1"
   "current conditions|\\ns|1"
 )
 for entry in "${cases[@]}"; do
